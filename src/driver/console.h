@@ -1,0 +1,73 @@
+// The 80-column text console: a screen model that applies the layout rules of every item written
+// (print zones, items too long for the row, number format, cursor moves, colours) and tells a
+// sink what happened, so that a terminal, a log and a test all see the same screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/runtime.h"
+
+namespace talact {
+
+// How an item ends: a newline, nothing, or a move to the next 14-column print zone.
+enum class Ending : std::uint8_t { kNewline, kNone, kZone };
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+inline constexpr int kZoneWidth = 14;
+
+// The number format of console and file output: a sign position (blank or "-"), the digits and
+// one trailing blank; 3 gives " 3 ", -2 gives "-2 ".
+std::string FormatNumber(std::int64_t value);
+
+class Console {
+ public:
+  explicit Console(ConsoleSink& sink);
+
+  void ClearScreen();
+  // Foreground 0-15; of a background only the low three bits count.
+  void SetColor(int foreground, int background);
+  // 1-based; out-of-range values are kept within the screen.
+  void MoveCursor(int row, int column);
+  void PrintText(std::string_view text, Ending ending);
+  void PrintNumber(std::int64_t value, Ending ending);
+  // Puts typed text on the screen as the terminal's echo would (then a newline).
+  void EchoInput(std::string_view text);
+  // The program is about to wait or clear the screen (or, `final`, to end): the sink may show
+  // what stands on screen. Before a wait the cursor's own row is still being written.
+  void Settle(bool final = false);
+
+  [[nodiscard]] int CursorRow() const { return row_; }
+  [[nodiscard]] int CursorColumn() const { return column_; }
+  [[nodiscard]] unsigned char CharAt(int row, int column) const;
+  [[nodiscard]] int ForegroundAt(int row, int column) const;
+  [[nodiscard]] int BackgroundAt(int row, int column) const;
+  // Row r as text, trailing blanks removed.
+  [[nodiscard]] std::string RowText(int row) const;
+  [[nodiscard]] int Foreground() const { return foreground_; }
+  [[nodiscard]] int Background() const { return background_; }
+
+ private:
+  struct Cell {
+    unsigned char byte = ' ';
+    std::uint8_t foreground = 7;
+    std::uint8_t background = 0;
+  };
+  void Put(unsigned char byte, bool draw);
+  void NewRow();
+  void PadToNextZone();
+  void WriteItem(std::string_view text, Ending ending, bool draw);
+  [[nodiscard]] int LastUsedRow() const;
+
+  ConsoleSink& sink_;
+  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+  int row_ = 1;
+  int column_ = 1;  // 81: the row is full and the next byte starts a new one
+  int foreground_ = 7;
+  int background_ = 0;
+};
+
+}  // namespace talact

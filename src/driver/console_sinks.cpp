@@ -1,0 +1,85 @@
+#include "driver/console_sinks.h"
+
+#include <array>
+
+#include "driver/cp437.h"
+
+namespace talact {
+namespace {
+
+// PC palette order (blue before red) to ANSI order (red before blue).
+constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
+
+}  // namespace
+
+AnsiConsoleSink::AnsiConsoleSink(ByteWriter write, Options options)
+    : write_(std::move(write)), options_(options) {}
+
+void AnsiConsoleSink::Color() {
+  if (!options_.color) return;
+  const int fg = foreground_ < 8 ? 30 + kAnsiOf[foreground_] : 90 + kAnsiOf[foreground_ - 8];
+  write_("\x1b[0;" + std::to_string(fg) + ";" + std::to_string(40 + kAnsiOf[background_]) + "m");
+}
+
+void AnsiConsoleSink::Cleared() {
+  Color();
+  write_("\x1b[2J\x1b[H");
+}
+
+void AnsiConsoleSink::CursorMoved(int row, int column) {
+  write_("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+}
+
+void AnsiConsoleSink::ColorChanged(int foreground, int background) {
+  foreground_ = foreground;
+  background_ = background;
+  Color();
+}
+
+void AnsiConsoleSink::Drawn(int /*row*/, int /*column*/, unsigned char byte) {
+  const char c = static_cast<char>(byte);
+  write_(Cp437ForDisplay(std::string_view(&c, 1), options_.utf8));
+}
+
+void AnsiConsoleSink::NewRow(bool /*scrolled*/) {
+  // Colours off across the line end, so that a scrolling terminal does not paint the new row.
+  if (options_.color) write_("\x1b[0m");
+  write_("\r\n");
+  Color();
+}
+
+void AnsiConsoleSink::RowScrolledOff(std::string_view /*row*/) {}
+
+void AnsiConsoleSink::Settle(const std::string* /*rows*/, int /*through_row*/) {
+  if (options_.color) write_("\x1b[0m");
+  write_("");  // lets the writer flush
+  Color();
+}
+
+PlainConsoleSink::PlainConsoleSink(ByteWriter write, bool utf8)
+    : write_(std::move(write)), utf8_(utf8) {}
+
+void PlainConsoleSink::Line(std::string_view row) {
+  std::string text(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  write_(Cp437ForDisplay(text, utf8_) + "\n");
+}
+
+void PlainConsoleSink::Cleared() { emitted_ = 0; }
+
+void PlainConsoleSink::NewRow(bool /*scrolled*/) {}
+
+void PlainConsoleSink::RowScrolledOff(std::string_view row) {
+  if (emitted_ > 0) {
+    --emitted_;
+    return;
+  }
+  Line(row);
+}
+
+void PlainConsoleSink::Settle(const std::string* rows, int through_row) {
+  for (int r = emitted_ + 1; r <= through_row; ++r) Line(rows[r - 1]);
+  if (through_row > emitted_) emitted_ = through_row;
+}
+
+}  // namespace talact

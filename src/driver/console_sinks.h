@@ -1,0 +1,64 @@
+// The two ways the console reaches a host: ANSI to a terminal, plain rows to anything else.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "driver/runtime.h"
+
+namespace talact {
+
+// Takes bytes for the host; an empty write asks it to flush what it holds.
+using ByteWriter = std::function<void(std::string_view)>;
+
+// For a terminal: colours and cursor moves as ANSI sequences, drawn as they happen.
+class AnsiConsoleSink final : public ConsoleSink {
+ public:
+  struct Options {
+    bool utf8 = true;             // show CP437 as Unicode
+    bool color = true;            // false when NO_COLOR is set
+    bool terminal_echoes = true;  // the terminal shows what is typed
+  };
+  AnsiConsoleSink(ByteWriter write, Options options);
+
+  void Cleared() override;
+  void CursorMoved(int row, int column) override;
+  void ColorChanged(int foreground, int background) override;
+  void Drawn(int row, int column, unsigned char byte) override;
+  void NewRow(bool scrolled) override;
+  void RowScrolledOff(std::string_view row) override;
+  void Settle(const std::string* rows, int through_row) override;
+  [[nodiscard]] bool EchoesInput() const override { return options_.terminal_echoes; }
+
+ private:
+  void Color();
+  ByteWriter write_;
+  Options options_;
+  int foreground_ = 7;
+  int background_ = 0;
+};
+
+// For a pipe, a log or a file: one line per screen row, trailing blanks removed, no escape
+// sequences. Rows go out as they scroll off the screen and when the program settles.
+class PlainConsoleSink final : public ConsoleSink {
+ public:
+  PlainConsoleSink(ByteWriter write, bool utf8);
+
+  void Cleared() override;
+  void CursorMoved(int /*row*/, int /*column*/) override {}
+  void ColorChanged(int /*foreground*/, int /*background*/) override {}
+  void Drawn(int /*row*/, int /*column*/, unsigned char /*byte*/) override {}
+  void NewRow(bool scrolled) override;
+  void RowScrolledOff(std::string_view row) override;
+  void Settle(const std::string* rows, int through_row) override;
+  [[nodiscard]] bool EchoesInput() const override { return false; }
+
+ private:
+  void Line(std::string_view row);
+  ByteWriter write_;
+  bool utf8_;
+  int emitted_ = 0;  // rows at the top of the screen already written out
+};
+
+}  // namespace talact

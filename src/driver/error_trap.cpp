@@ -1,0 +1,64 @@
+#include "driver/error_trap.h"
+
+#include <string>
+
+#include "driver/keyboard_input.h"
+
+namespace talact {
+
+ErrorTrap::ErrorTrap(RunState& state, Console& console, Keyboard& keyboard,
+                     Diagnostics& diagnostics)
+    : state_(state), console_(console), keyboard_(keyboard), diagnostics_(diagnostics) {}
+
+void ErrorTrap::End(int number, std::string_view path, std::string_view reason) {
+  std::string line = "error " + std::to_string(number) + ": ";
+  if (!path.empty()) line += std::string(path) + ": ";
+  line += reason;
+  diagnostics_.Line(line);
+  throw RunEnded{number};
+}
+
+void ErrorTrap::RaiseError(int number, std::string_view host_path) {
+  switch (number) {
+    case kNoConfigFile:
+      console_.PrintText("TRY CREATING A .CFG FILE.  THANKS. ERROR #", Ending::kNone);
+      console_.PrintNumber(number, Ending::kNewline);
+      console_.PrintNumber(number, Ending::kNewline);
+      End(number, host_path, "the configuration file is missing or empty");
+    case kNoSwitchList:
+      for (int i = 1; i <= kBuiltinHolidays; ++i) state_.SwitchFlags[i] = 1;
+      return;
+    case kNoDefaultScreen:
+      console_.PrintText("TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!", Ending::kNewline);
+      End(number, host_path, "the default screen is missing or empty");
+    case kNoHolidayScreen:
+      console_.PrintText(state_.SourceBbs, Ending::kNone);
+      console_.PrintText(" DOESN'T EXIST.  WRITING TALACT.BBS !", Ending::kNewline);
+      state_.SourceBbs = "TALACT.BBS";
+      return;
+    case kNoPickedScreen:
+      console_.PrintText(state_.PickedName, Ending::kNone);
+      console_.PrintText(" DOESN'T EXIST.  WRITING TALACT.BBS !", Ending::kNewline);
+      state_.PickedName = "TALACT.BBS";
+      return;
+    case kNoTargetFile:
+      console_.PrintText("TARGET FILE DOES NOT EXIST.", Ending::kNewline);
+      End(number, host_path, "the target display file is missing or empty");
+    default:
+      console_.PrintNumber(number, Ending::kNewline);
+      End(number, host_path, "error raised");
+  }
+}
+
+void ErrorTrap::Handle(const ServiceError& error) {
+  if (error.number() == kDeviceFault) {
+    console_.PrintText("TURN YOUR PRINTER ONLINE AND PRESS ANY KEY...", Ending::kNewline);
+    if (WaitKey(console_, keyboard_)) return;
+    console_.PrintNumber(error.number(), Ending::kNewline);
+    End(error.number(), error.path(), error.reason() + " (no key can be pressed: input is closed)");
+  }
+  console_.PrintNumber(error.number(), Ending::kNewline);
+  End(error.number(), error.path(), error.reason());
+}
+
+}  // namespace talact

@@ -1,0 +1,37 @@
+// The one place that decides, by number alone, what a failure of the run means.
+#pragma once
+
+#include <string_view>
+
+#include "driver/console.h"
+#include "driver/errors.h"
+#include "driver/run_state.h"
+#include "driver/runtime.h"
+
+namespace talact {
+
+class ErrorTrap {
+ public:
+  ErrorTrap(RunState& state, Console& console, Keyboard& keyboard, Diagnostics& diagnostics);
+
+  // The program's own errors (250 to 255). Returns when the trap repaired the run (254: every
+  // built-in holiday on; 252: today's screen becomes "TALACT.BBS"; 251: so does the picked one)
+  // and the raiser goes on with its next step; otherwise shows the message and throws
+  // `RunEnded`. `host_path` names the file concerned, for standard error.
+  void RaiseError(int number, std::string_view host_path = {});
+
+  // A run-time service's failure. A printer device fault (25) shows its message, waits for a key
+  // and returns so that the line is sent again; with no key to come it ends the run. Every other
+  // number is shown and ends the run (`RunEnded`).
+  void Handle(const ServiceError& error);
+
+ private:
+  [[noreturn]] void End(int number, std::string_view path, std::string_view reason);
+
+  RunState& state_;
+  Console& console_;
+  Keyboard& keyboard_;
+  Diagnostics& diagnostics_;
+};
+
+}  // namespace talact

@@ -1,0 +1,58 @@
+// Error numbers of a run and the exceptions that carry them to the trap.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace talact {
+
+// The program's own errors, raised when a file it needs is absent.
+enum ErrorNumber : int {
+  kNoTargetFile = 250,
+  kNoPickedScreen = 251,
+  kNoHolidayScreen = 252,
+  kNoDefaultScreen = 253,
+  kNoSwitchList = 254,
+  kNoConfigFile = 255,
+};
+
+// Numbers the run-time services raise.
+enum ServiceErrorNumber : int {
+  kOutOfRange = 5,
+  kOverflow = 6,
+  kPrinterNotReady = 24,
+  kDeviceFault = 25,
+  kOutOfPaper = 27,
+  kFileNotFound = 53,
+  kChannelOpen = 55,
+  kReadPastEnd = 62,
+  kBadFileName = 64,
+  kPermissionDenied = 70,
+  kPathFileAccess = 75,
+  kPathNotFound = 76,
+};
+
+// A failure of a run-time service: its number, the host path concerned and the host's reason.
+class ServiceError : public std::runtime_error {
+ public:
+  ServiceError(int number, std::string path, std::string reason)
+      : std::runtime_error(reason),
+        number_(number),
+        path_(std::move(path)),
+        reason_(std::move(reason)) {}
+  [[nodiscard]] int number() const { return number_; }
+  [[nodiscard]] const std::string& path() const { return path_; }
+  [[nodiscard]] const std::string& reason() const { return reason_; }
+
+ private:
+  int number_;
+  std::string path_;
+  std::string reason_;
+};
+
+// Thrown by the trap when it ends the run; the driver turns it into the exit status.
+struct RunEnded {
+  int number;
+};
+
+}  // namespace talact

@@ -1,0 +1,33 @@
+#include "driver/file_probe.h"
+
+#include <string>
+
+#include "driver/errors.h"
+
+namespace talact {
+
+int FileProbe(RunContext& run, std::string_view dos_name) {
+  if (run.channel.IsOpen()) {
+    throw ServiceError(kChannelOpen, run.channel.HostPath(), "a file is already open");
+  }
+  const std::string path = run.files.Resolve(dos_name);
+  const FileSystem::Status status = run.files.Stat(path);
+  switch (status.kind) {
+    case FileSystem::Kind::kMissing:
+      if (!status.parent_exists) throw ServiceError(kPathNotFound, path, "no such directory");
+      return 0;
+    case FileSystem::Kind::kDirectory:
+      throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
+    case FileSystem::Kind::kOther:
+      throw ServiceError(kPathFileAccess, path, "is not a regular file");
+    case FileSystem::Kind::kFile:
+      break;
+  }
+  if (status.size < 1) {
+    run.files.Remove(path);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace talact

@@ -1,0 +1,15 @@
+// The program's only test for the presence of a file.
+#pragma once
+
+#include <string_view>
+
+#include "driver/run_context.h"
+
+namespace talact {
+
+// 1 when the named file is there with at least one byte, else 0. A file of 0 bytes counts as
+// absent and is removed; a missing file stays missing (nothing is created). A directory that
+// does not exist raises 76; a name that is a directory raises 75. The channel must be closed (55).
+int FileProbe(RunContext& run, std::string_view dos_name);
+
+}  // namespace talact

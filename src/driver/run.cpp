@@ -1,0 +1,88 @@
+#include "driver/run.h"
+
+#include "calendar/today_date.h"
+#include "driver/console.h"
+#include "driver/error_trap.h"
+#include "driver/file_channel.h"
+#include "driver/run_context.h"
+#include "driver/text_case.h"
+#include "reports/holiday_listing.h"
+#include "reports/same_date_report.h"
+#include "reports/title_screen.h"
+#include "settings/config_file.h"
+#include "settings/switch_list.h"
+#include "swap/copy_screens.h"
+#include "swap/credit_lines.h"
+#include "swap/remove_targets.h"
+#include "swap/today_screens.h"
+
+namespace talact {
+
+std::string CommandTail(const std::vector<std::string>& words) {
+  std::string tail;
+  for (const auto& word : words) {
+    if (!tail.empty()) tail += ' ';
+    tail += word;
+  }
+  tail.erase(0, tail.find_first_not_of(' '));
+  return UpperCase(tail);
+}
+
+namespace {
+
+void Steps(RunContext& run) {
+  LoadSettings(run);
+  LoadSwitchFlags(run);
+  // The whole tail, folded once more, must be the word itself: "LIST " is no command.
+  const std::string word = UpperCase(run.state.CommandTail);
+  if (word == "LIST") {
+    ListHolidays(run);
+    return;
+  }
+  if (word == "CHECK") {
+    ReportSameDates(run);
+    return;
+  }
+  ReadTodayTexts(run.state);
+  ShowTitleScreen(run);
+  RemoveTargets(run);
+  DetermineTodayHoliday(run);
+  CopyTodayScreens(run);
+  AddCreditLines(run);
+}
+
+}  // namespace
+
+int Run(Platform& platform, const std::vector<std::string>& words, const RunObserver& at_end) {
+  RunState state;
+  state.CommandTail = CommandTail(words);
+  // The date is read once; every step of the run sees the same day, even across midnight.
+  state.TodayTextCache = platform.clock.TodayText();
+
+  Console console(platform.console);
+  FileChannel channel(platform.files, platform.printer);
+  ErrorTrap trap(state, console, platform.keyboard, platform.diagnostics);
+  channel.SetPrinterFaultHandler([&trap](const ServiceError& error) { trap.Handle(error); });
+  RunContext run{state,          console,        platform.keyboard,    channel,
+                 platform.files, platform.clock, platform.diagnostics, trap};
+
+  console.ClearScreen();
+  channel.Close();
+  int status = 0;
+  try {
+    try {
+      Steps(run);
+    } catch (const ServiceError& error) {
+      channel.Abandon();
+      trap.Handle(error);
+    }
+  } catch (const RunEnded&) {
+    status = 1;
+  }
+  channel.Abandon();
+  console.Settle(true);
+  if (at_end) at_end(console, state);
+  return status;
+}
+
+}  // namespace talact

@@ -1,0 +1,24 @@
+// What every step of a run works with: the run's state and the services of its host.
+#pragma once
+
+#include "driver/console.h"
+#include "driver/file_channel.h"
+#include "driver/run_state.h"
+#include "driver/runtime.h"
+
+namespace talact {
+
+class ErrorTrap;
+
+struct RunContext {
+  RunState& state;
+  Console& console;
+  Keyboard& keyboard;
+  FileChannel& channel;
+  FileSystem& files;
+  Clock& clock;
+  Diagnostics& diagnostics;
+  ErrorTrap& trap;
+};
+
+}  // namespace talact

@@ -1,0 +1,131 @@
+// The run-time services every other folder talks to: console, keyboard, files, printer, clock.
+//
+// The interfaces here are the only seam between the program and its host. The real POSIX
+// implementation lives in src/platform/; tests use fakes from tests/support/ for everything but
+// the files, which stay real (a fresh temporary directory per test).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talact {
+
+// Where the console shows what the screen model draws. `Console` calls these in the order
+// things happen on the screen; a sink renders them (ANSI to a terminal, plain rows elsewhere).
+class ConsoleSink {
+ public:
+  virtual ~ConsoleSink() = default;
+  virtual void Cleared() = 0;
+  virtual void CursorMoved(int row, int column) = 0;
+  virtual void ColorChanged(int foreground, int background) = 0;
+  // One CP437 byte drawn at (row, column), 1-based, in the colours last changed to.
+  virtual void Drawn(int row, int column, unsigned char byte) = 0;
+  // The cursor went to column 1 of the next row; `scrolled` when the screen moved up for it.
+  virtual void NewRow(bool scrolled) = 0;
+  // A row left the top of the screen: its 80 bytes.
+  virtual void RowScrolledOff(std::string_view row) = 0;
+  // The program is about to wait for input, clear the screen or end: the screen's 25 rows as
+  // they stand, top to bottom, of which rows 1 to `through_row` are done being written.
+  virtual void Settle(const std::string* rows, int through_row) = 0;
+  // The terminal echoed typed text itself; the sink must not draw it again.
+  [[nodiscard]] virtual bool EchoesInput() const = 0;
+};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Waits for one key, not echoed. False when no key can ever come (input at its end).
+  virtual bool WaitKey() = 0;
+  // Reads one line typed after a prompt, without its line end. Nothing when input is at its end.
+  virtual std::optional<std::string> ReadLine() = 0;
+};
+
+// A file opened for reading: sequential bytes.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Fills up to `size` bytes; 0 at the end of the file. Failures throw `ServiceError`.
+  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+  [[nodiscard]] virtual std::int64_t Length() const = 0;
+};
+
+// A file opened for writing. Output files are written beside their target and only replace it
+// on `Commit`, so no reader ever sees half a file; a file dropped without `Commit` leaves the
+// target as it was and no temporary behind.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Commit() = 0;
+};
+
+enum class WriteMode : std::uint8_t { kReplace, kAppend };
+
+// The disk, addressed by host paths. `Resolve` turns the program's DOS-style names into them.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Host path of a DOS-style name: "\" and "/" separate, "X:" maps to the directory named by
+  // TALACT_DRIVE_X (or "/"), and each component matches a name of another letter case when the
+  // exact one is not there. Throws `ServiceError` 64 for a name no host can hold.
+  [[nodiscard]] virtual std::string Resolve(std::string_view dos_name) const = 0;
+  enum class Kind : std::uint8_t { kMissing, kFile, kDirectory, kOther };
+  struct Status {
+    Kind kind = Kind::kMissing;
+    std::int64_t size = 0;
+    bool parent_exists = false;
+  };
+  [[nodiscard]] virtual Status Stat(const std::string& path) const = 0;
+  [[nodiscard]] virtual std::unique_ptr<InputFile> OpenRead(const std::string& path) = 0;
+  [[nodiscard]] virtual std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
+                                                              WriteMode mode) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  // Byte-exact copy, replacing `to` whole (see `OutputFile`).
+  virtual void Copy(const std::string& from, const std::string& to) = 0;
+};
+
+// The printer ("LPT1"): a device that takes whole lines. Failures throw `ServiceError` with
+// 24 (cannot be opened), 25 (device fault) or 27 (out of paper / no room).
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  virtual void Open() = 0;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Close() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Today's local date as "MM-DD-YYYY".
+  [[nodiscard]] virtual std::string TodayText() const = 0;
+  [[nodiscard]] virtual int SecondsSinceMidnight() const = 0;
+};
+
+class Environment {
+ public:
+  virtual ~Environment() = default;
+  [[nodiscard]] virtual std::optional<std::string> Get(std::string_view name) const = 0;
+};
+
+// Lines for standard error: the diagnostics that name a file and the host's reason.
+class Diagnostics {
+ public:
+  virtual ~Diagnostics() = default;
+  virtual void Line(std::string_view text) = 0;
+};
+
+// Everything one run gets from its host.
+struct Platform {
+  ConsoleSink& console;
+  Keyboard& keyboard;
+  FileSystem& files;
+  Printer& printer;
+  Clock& clock;
+  Diagnostics& diagnostics;
+};
+
+}  // namespace talact

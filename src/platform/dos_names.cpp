@@ -1,0 +1,45 @@
+#include "platform/dos_names.h"
+
+#include <cctype>
+
+#include "driver/errors.h"
+
+namespace talact {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+}  // namespace
+
+DosName SplitDosName(std::string_view name, const Environment& environment) {
+  if (name.find('\0') != std::string_view::npos) {
+    throw ServiceError(kBadFileName, std::string(name.substr(0, name.find('\0'))),
+                       "the name holds a NUL byte");
+  }
+  DosName result;
+  std::string_view rest = name;
+  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+    auto root = environment.Get(std::string("TALACT_DRIVE_") + drive).value_or("/");
+    if (root.empty()) root = "/";
+    if (root.back() != '/') root.push_back('/');
+    result.base = root;
+    rest.remove_prefix(2);
+  } else if (!rest.empty() && IsSeparator(rest.front())) {
+    result.base = "/";
+  }
+  result.trailing_separator = !rest.empty() && IsSeparator(rest.back());
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    std::size_t end = start;
+    while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+    if (end > start) result.components.emplace_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  if (result.base.empty() && result.components.empty()) {
+    throw ServiceError(kBadFileName, std::string(name), "empty file name");
+  }
+  return result;
+}
+
+}  // namespace talact

@@ -1,0 +1,33 @@
+// The disk of a POSIX host.
+#pragma once
+
+#include <string>
+
+#include "driver/runtime.h"
+
+namespace talact {
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  // Names without a drive or a leading separator are found in `working_directory`, or in the
+  // process's current directory when it is empty.
+  explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
+      : environment_(environment), working_directory_(std::move(working_directory)) {}
+
+  [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
+  [[nodiscard]] Status Stat(const std::string& path) const override;
+  [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
+  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
+                                                      WriteMode mode) override;
+  void Remove(const std::string& path) override;
+  void Copy(const std::string& from, const std::string& to) override;
+
+ private:
+  const Environment& environment_;
+  std::string working_directory_;
+};
+
+// The error number a host failure (errno) stands for.
+int ServiceNumberForErrno(int error_code);
+
+}  // namespace talact

@@ -1,0 +1,51 @@
+#include "platform/posix_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace talact {
+
+std::optional<std::string> PosixEnvironment::Get(std::string_view name) const {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+namespace {
+
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace
+
+std::string PosixClock::TodayText() const {
+  const std::tm local = LocalNow();
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return text;
+}
+
+int PosixClock::SecondsSinceMidnight() const {
+  const std::tm local = LocalNow();
+  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+void StandardErrorDiagnostics::Line(std::string_view text) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "talact: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+PosixHost::PosixHost()
+    : console_(MakeStandardOutputSink(environment_)),
+      files_(environment_),
+      printer_(environment_),
+      platform_{*console_, keyboard_, files_, printer_, clock_, diagnostics_} {}
+
+}  // namespace talact

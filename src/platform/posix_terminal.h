@@ -1,0 +1,26 @@
+// Standard input and output of a POSIX host: the keyboard and where the console shows.
+#pragma once
+
+#include <memory>
+
+#include "driver/console_sinks.h"
+#include "driver/runtime.h"
+
+namespace talact {
+
+// Keys from standard input: one byte read raw (no echo) from a terminal, or from a pipe; a
+// closed input (end of file, /dev/null) never blocks.
+class PosixKeyboard final : public Keyboard {
+ public:
+  bool WaitKey() override;
+  std::optional<std::string> ReadLine() override;
+};
+
+// The sink for standard output: ANSI when it is a terminal, plain rows otherwise; CP437 shown
+// as Unicode under a UTF-8 locale; NO_COLOR drops the colours.
+std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment);
+
+// Restores the terminal if a signal ends the program while a key is awaited.
+void InstallTerminalGuard();
+
+}  // namespace talact

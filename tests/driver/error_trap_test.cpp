@@ -1,0 +1,102 @@
+#include "driver/error_trap.h"
+
+#include <gtest/gtest.h>
+
+#include "support/run_harness.h"
+
+namespace talact {
+namespace {
+
+class ErrorTrapTest : public ::testing::Test {
+ protected:
+  // The console as a log shows it after `action`, and whether the trap ended the run.
+  std::string Transcript() {
+    step.console.Settle(true);
+    return harness.sink.text;
+  }
+  bool Ends(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const RunEnded&) {
+      return true;
+    }
+    return false;
+  }
+
+  testing::RunHarness harness;
+  testing::StepContext step{harness};
+  ErrorTrap& trap = step.trap;
+};
+
+struct EndingCase {
+  const char* name;
+  int number;
+  const char* transcript;
+};
+
+class EndingErrorTest : public ErrorTrapTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingErrorTest, ShowsItsTextAndEndsTheRun) {
+  EXPECT_TRUE(Ends([&] { trap.RaiseError(GetParam().number, "/board/x"); }));
+  EXPECT_EQ(Transcript(), GetParam().transcript);
+  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
+  EXPECT_EQ(harness.diagnostics.lines[0].rfind(
+                "error " + std::to_string(GetParam().number) + ": /board/x: ", 0),
+            0U)
+      << harness.diagnostics.lines[0];
+}
+
+const EndingCase kEndingCases[] = {
+    {"NoConfigFile", 255, "TRY CREATING A .CFG FILE.  THANKS. ERROR # 255\n 255\n"},
+    {"NoDefaultScreen", 253, "TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!\n"},
+    {"NoTargetFile", 250, "TARGET FILE DOES NOT EXIST.\n"},
+    {"AnyOtherNumber", 4, " 4\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Numbers, EndingErrorTest, ::testing::ValuesIn(kEndingCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ErrorTrapTest, MissingSwitchListTurnsEveryBuiltInHolidayOnSilently) {
+  step.state.SwitchFlags.fill(0);
+  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoSwitchList); }));
+  EXPECT_EQ(step.state.SwitchFlags[0], 0);
+  for (int i = 1; i <= 102; ++i) EXPECT_EQ(step.state.SwitchFlags[i], 1) << i;
+  EXPECT_EQ(step.state.SwitchFlags[103], 0);
+  EXPECT_EQ(Transcript(), "");
+}
+
+TEST_F(ErrorTrapTest, MissingScreensAreRepairedWithTheDefault) {
+  step.state.SourceBbs = "xmas.BBS";
+  step.state.PickedName = "Winter.Scr";
+  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoHolidayScreen); }));
+  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoPickedScreen); }));
+  EXPECT_EQ(step.state.SourceBbs, "TALACT.BBS");
+  EXPECT_EQ(step.state.PickedName, "TALACT.BBS");
+  EXPECT_EQ(Transcript(),
+            "xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !\n"
+            "Winter.Scr DOESN'T EXIST.  WRITING TALACT.BBS !\n");
+}
+
+TEST_F(ErrorTrapTest, PrinterDeviceFaultWaitsForAKeyAndReturns) {
+  harness.keyboard.PressKeys(1);
+  EXPECT_FALSE(Ends([&] { trap.Handle(ServiceError(kDeviceFault, "LPT1", "I/O error")); }));
+  EXPECT_EQ(harness.keyboard.waits, 1);
+  EXPECT_EQ(Transcript(), "TURN YOUR PRINTER ONLINE AND PRESS ANY KEY...\n");
+}
+
+TEST_F(ErrorTrapTest, PrinterDeviceFaultWithInputAtItsEndEndsTheRun) {
+  EXPECT_TRUE(Ends([&] { trap.Handle(ServiceError(kDeviceFault, "LPT1", "I/O error")); }));
+  EXPECT_EQ(Transcript(), "TURN YOUR PRINTER ONLINE AND PRESS ANY KEY...\n 25\n");
+}
+
+TEST_F(ErrorTrapTest, ServiceErrorShowsItsNumberAndNamesPathAndReason) {
+  EXPECT_TRUE(Ends([&] {
+    trap.Handle(ServiceError(kReadPastEnd, "/x/TALACT.CFG", "read past the end of the file"));
+  }));
+  EXPECT_EQ(Transcript(), " 62\n");
+  EXPECT_EQ(harness.diagnostics.lines,
+            std::vector<std::string>{"error 62: /x/TALACT.CFG: read past the end of the file"});
+}
+
+}  // namespace
+}  // namespace talact

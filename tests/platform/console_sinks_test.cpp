@@ -1,0 +1,43 @@
+#include "driver/console_sinks.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/console.h"
+
+namespace talact {
+namespace {
+
+TEST(AnsiConsoleSinkTest, DrawsColoursCursorMovesAndCp437AsUnicode) {
+  std::string out;
+  AnsiConsoleSink sink([&](std::string_view bytes) { out.append(bytes); },
+                       {.utf8 = true, .color = true, .terminal_echoes = true});
+  Console console(sink);
+  console.SetColor(11, 9);
+  console.MoveCursor(2, 10);
+  console.PrintText("\xC9\xCD", Ending::kNone);
+  EXPECT_EQ(out, "\x1b[0;96;44m\x1b[2;10H\u2554\u2550");
+}
+
+TEST(AnsiConsoleSinkTest, NoColorDropsTheColoursAndControlBytesNeverReachTheTerminal) {
+  std::string out;
+  AnsiConsoleSink sink([&](std::string_view bytes) { out.append(bytes); },
+                       {.utf8 = false, .color = false, .terminal_echoes = true});
+  Console console(sink);
+  console.SetColor(12, 0);
+  console.PrintText("a\x1b[2Jb", Ending::kNone);
+  EXPECT_EQ(out, "a.[2Jb");
+}
+
+TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {
+  std::string out;
+  PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, true);
+  Console console(sink);
+  console.PrintText(" \xC9\xCD  ", Ending::kNewline);
+  console.MoveCursor(4, 3);
+  console.PrintText("x", Ending::kNone);
+  console.Settle(true);
+  EXPECT_EQ(out, " \u2554\u2550\n\n\n  x\n");
+}
+
+}  // namespace
+}  // namespace talact

@@ -1,0 +1,107 @@
+#include "platform/posix_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "driver/errors.h"
+#include "platform/dos_names.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+namespace talact {
+namespace {
+
+class PosixFilesTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir;
+  testing::FakeEnvironment environment;
+  PosixFileSystem files{environment, dir.path()};
+};
+
+TEST_F(PosixFilesTest, DriveLettersMapToTheirDirectoryOrTheRoot) {
+  environment.values["TALACT_DRIVE_C"] = dir.path();
+  EXPECT_EQ(files.Resolve("c:\\HOL\\xmas.BBS"), dir.path() + "/HOL/xmas.BBS");
+  EXPECT_EQ(files.Resolve("C:"), dir.path() + "/");
+  EXPECT_EQ(files.Resolve("D:\\tmp\\"), "/tmp/");
+  EXPECT_EQ(files.Resolve("\\"), "/");
+}
+
+TEST_F(PosixFilesTest, RelativeNamesAreFoundInTheWorkingDirectory) {
+  EXPECT_EQ(files.Resolve("TALACT.CFG"), dir.path() + "/TALACT.CFG");
+  EXPECT_EQ(files.Resolve("HOL/sub\\X"), dir.path() + "/HOL/sub/X");
+}
+
+TEST_F(PosixFilesTest, EveryComponentMatchesWithoutRegardToLetterCase) {
+  dir.Write("Screens/NEWY.BBS", "x");
+  EXPECT_EQ(files.Resolve("SCREENS\\NewY.BBS"), dir.path() + "/Screens/NEWY.BBS");
+  EXPECT_EQ(files.Resolve("screens\\New.BBS"), dir.path() + "/Screens/New.BBS")
+      << "a name that is not there keeps the case it was given";
+  EXPECT_EQ(files.Resolve("NODIR\\NEWY.BBS"), dir.path() + "/NODIR/NEWY.BBS");
+}
+
+TEST_F(PosixFilesTest, ExactNameWinsAndAmbiguityIsSettledByByteOrder) {
+  dir.Write("H/xmas.BBS", "1");
+  dir.Write("H/XMAS.BBS", "2");
+  dir.Write("H/Xmas.bbs", "3");
+  EXPECT_EQ(files.Resolve("H\\xmas.BBS"), dir.path() + "/H/xmas.BBS");
+  EXPECT_EQ(files.Resolve("H\\xMAS.bbs"), dir.path() + "/H/XMAS.BBS");
+}
+
+TEST_F(PosixFilesTest, BadNamesRaise64) {
+  for (const std::string& name : {std::string("A\0B", 3), std::string(300, 'n')}) {
+    try {
+      (void)files.Resolve(name);
+      FAIL() << name.size();
+    } catch (const ServiceError& error) {
+      EXPECT_EQ(error.number(), kBadFileName);
+    }
+  }
+}
+
+TEST_F(PosixFilesTest, CopyReplacesTheTargetWholeKeepingItsPermissions) {
+  const std::string bytes = std::string("\xC9\xCD\r\n\x1A tail\0", 11);
+  dir.Write("from.bin", bytes);
+  dir.Write("to.bin", "old");
+  ::chmod(dir.Path("to.bin").c_str(), 0640);
+  files.Copy(dir.Path("from.bin"), dir.Path("to.bin"));
+  EXPECT_EQ(dir.Read("to.bin"), bytes);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.Path("to.bin").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640U);
+  EXPECT_EQ(dir.List(), "from.bin to.bin");
+}
+
+TEST_F(PosixFilesTest, FailedCopyLeavesTheTargetAndNoTemporary) {
+  dir.Write("to.bin", "old");
+  EXPECT_THROW(files.Copy(dir.Path("missing.bin"), dir.Path("to.bin")), ServiceError);
+  EXPECT_EQ(dir.Read("to.bin"), "old");
+  EXPECT_EQ(dir.List(), "to.bin");
+}
+
+TEST_F(PosixFilesTest, ReadOnlyDirectoryRaisesPermissionDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  dir.Write("ro/x", "old");
+  ::chmod(dir.Path("ro").c_str(), 0555);
+  try {
+    files.Copy(dir.Path("ro/x"), dir.Path("ro/x"));
+    FAIL();
+  } catch (const ServiceError& error) {
+    EXPECT_EQ(error.number(), kPermissionDenied);
+  }
+  EXPECT_EQ(dir.Read("ro/x"), "old");
+}
+
+TEST_F(PosixFilesTest, StatTellsWhetherTheDirectoryIsThere) {
+  dir.Write("d/f", "ab");
+  auto status = files.Stat(dir.Path("d/f"));
+  EXPECT_EQ(status.kind, FileSystem::Kind::kFile);
+  EXPECT_EQ(status.size, 2);
+  status = files.Stat(dir.Path("d/none"));
+  EXPECT_EQ(status.kind, FileSystem::Kind::kMissing);
+  EXPECT_TRUE(status.parent_exists);
+  EXPECT_FALSE(files.Stat(dir.Path("nodir/none")).parent_exists);
+  EXPECT_EQ(files.Stat(dir.Path("d/")).kind, FileSystem::Kind::kDirectory);
+}
+
+}  // namespace
+}  // namespace talact

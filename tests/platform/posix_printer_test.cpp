@@ -1,0 +1,56 @@
+#include "platform/posix_printer.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/errors.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+namespace talact {
+namespace {
+
+int ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ServiceError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+TEST(PosixPrinterTest, WritesToTheFileOrDeviceTheSettingNames) {
+  testing::TempDir dir;
+  testing::FakeEnvironment environment;
+  environment.values["TALACT_PRINTER"] = dir.Path("paper.txt");
+  PosixPrinter printer(environment);
+  printer.Open();
+  printer.Write("line\r\n\f");
+  printer.Close();
+  EXPECT_EQ(dir.Read("paper.txt"), "line\r\n\f");
+}
+
+TEST(PosixPrinterTest, HandsTheBytesToASpoolerCommand) {
+  testing::TempDir dir;
+  testing::FakeEnvironment environment;
+  environment.values["TALACT_PRINTER"] = "|cat > '" + dir.Path("spooled") + "'";
+  PosixPrinter printer(environment);
+  printer.Open();
+  printer.Write("to the spooler\r\n");
+  printer.Close();
+  EXPECT_EQ(dir.Read("spooled"), "to the spooler\r\n");
+}
+
+TEST(PosixPrinterTest, FailuresCarryThePrinterNumbers) {
+  testing::FakeEnvironment environment;
+  environment.values["TALACT_PRINTER"] = "/nonexistent/dir/lp";
+  PosixPrinter missing(environment);
+  EXPECT_EQ(ErrorOf([&] { missing.Open(); }), kPrinterNotReady);
+
+  environment.values["TALACT_PRINTER"] = "/dev/full";
+  PosixPrinter full(environment);
+  full.Open();
+  EXPECT_EQ(ErrorOf([&] { full.Write("x\r\n"); }), kOutOfPaper);
+}
+
+}  // namespace
+}  // namespace talact

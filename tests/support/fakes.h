@@ -1,0 +1,93 @@
+// Fakes of the host for in-process runs: scripted keys, a clock set to any date, a printer that
+// records or fails, an environment of our own, a console transcript.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/console_sinks.h"
+#include "driver/runtime.h"
+
+namespace talact::testing {
+
+class FakeKeyboard final : public Keyboard {
+ public:
+  // Keys and lines come from one script; with the script used up, input is at its end.
+  void PressKeys(int count) { keys_ += count; }
+  void TypeLine(std::string line) { lines_.push_back(std::move(line)); }
+  bool WaitKey() override;
+  std::optional<std::string> ReadLine() override;
+  int waits = 0;  // calls of WaitKey, answered or not
+
+ private:
+  int keys_ = 0;
+  std::deque<std::string> lines_;
+};
+
+class FakeClock final : public Clock {
+ public:
+  explicit FakeClock(std::string today = "07-04-1992", int seconds = 0)
+      : today_(std::move(today)), seconds_(seconds) {}
+  void Set(std::string today, int seconds = 0) {
+    today_ = std::move(today);
+    seconds_ = seconds;
+  }
+  [[nodiscard]] std::string TodayText() const override { return today_; }
+  [[nodiscard]] int SecondsSinceMidnight() const override { return seconds_; }
+
+ private:
+  std::string today_;
+  int seconds_;
+};
+
+class FakePrinter final : public Printer {
+ public:
+  // Writes numbered from 1 that fail, each with its error number.
+  std::map<int, int> fail_writes;
+  std::optional<int> fail_open;
+  std::string paper;  // every byte that was accepted
+  int writes = 0;
+  bool open = false;
+
+  void Open() override;
+  void Write(std::string_view bytes) override;
+  void Close() override { open = false; }
+};
+
+class FakeEnvironment final : public Environment {
+ public:
+  std::map<std::string, std::string, std::less<>> values;
+  [[nodiscard]] std::optional<std::string> Get(std::string_view name) const override;
+};
+
+class RecordingDiagnostics final : public Diagnostics {
+ public:
+  std::vector<std::string> lines;
+  void Line(std::string_view text) override { lines.emplace_back(text); }
+};
+
+// The console as a log would show it: plain rows, CP437 bytes as they are.
+class TranscriptSink final : public ConsoleSink {
+ public:
+  TranscriptSink() : plain_([this](std::string_view bytes) { text.append(bytes); }, false) {}
+  std::string text;
+
+  void Cleared() override { plain_.Cleared(); }
+  void CursorMoved(int row, int column) override { plain_.CursorMoved(row, column); }
+  void ColorChanged(int fg, int bg) override { plain_.ColorChanged(fg, bg); }
+  void Drawn(int row, int column, unsigned char byte) override { plain_.Drawn(row, column, byte); }
+  void NewRow(bool scrolled) override { plain_.NewRow(scrolled); }
+  void RowScrolledOff(std::string_view row) override { plain_.RowScrolledOff(row); }
+  void Settle(const std::string* rows, int through_row) override {
+    plain_.Settle(rows, through_row);
+  }
+  [[nodiscard]] bool EchoesInput() const override { return false; }
+
+ private:
+  PlainConsoleSink plain_;
+};
+
+}  // namespace talact::testing

@@ -1,0 +1,65 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/temp_dir.h"
+
+extern char** environ;  // NOLINT
+
+namespace talact::testing {
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
+                         const std::map<std::string, std::string>& environment,
+                         const std::string* input) {
+  TempDir io;
+  if (input != nullptr) io.Write("in", *input);
+  const std::string in = input != nullptr ? io.Path("in") : "/dev/null";
+  const std::string out = io.Path("out");
+  const std::string err = io.Path("err");
+
+  // sh does the redirections and the directory change; every word is passed quoted.
+  auto quote = [](const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+  };
+  std::string script = "cd " + quote(directory) + " && exec";
+  for (const auto& word : argv) script += " " + quote(word);
+  script += " <" + quote(in) + " >" + quote(out) + " 2>" + quote(err);
+
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const auto name = entry.substr(0, entry.find('='));
+    if (environment.count(name) == 0) env_strings.push_back(entry);
+  }
+  for (const auto& [name, value] : environment) env_strings.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (auto& entry : env_strings) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  const char* args[] = {"/bin/sh", "-c", script.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(args), envp.data()) !=
+      0) {
+    throw std::runtime_error("cannot start /bin/sh");
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  ProcessResult result;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = io.Read("out");
+  result.err = io.Read("err");
+  return result;
+}
+
+}  // namespace talact::testing

@@ -1,0 +1,21 @@
+// Runs the built program as a user would: its own process, a working directory, standard input
+// from a text (or /dev/null), standard output and error captured.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace talact::testing {
+
+struct ProcessResult {
+  int status = -1;  // exit status, or 128 + signal
+  std::string out;
+  std::string err;
+};
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
+                         const std::map<std::string, std::string>& environment = {},
+                         const std::string* input = nullptr);
+
+}  // namespace talact::testing

@@ -1,0 +1,62 @@
+#include "support/run_harness.h"
+
+namespace talact::testing {
+
+RunHarness::RunHarness()
+    : files(environment, dir.path()),
+      platform{sink, keyboard, files, printer, clock, diagnostics} {}
+
+RunResult RunHarness::Run(const std::vector<std::string>& words) {
+  RunResult result;
+  sink.text.clear();
+  diagnostics.lines.clear();
+  result.status =
+      talact::Run(platform, words, [&result](const Console& console, const RunState& state) {
+        for (int r = 1; r <= kScreenRows; ++r) result.rows.push_back(console.RowText(r));
+        result.state = state;
+        result.screen = std::make_shared<Console>(console);
+      });
+  result.transcript = sink.text;
+  result.diagnostics = diagnostics.lines;
+  return result;
+}
+
+std::string CrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out += line + "\r\n";
+  return out;
+}
+
+void RunHarness::WriteConfig(const std::vector<std::string>& lines) {
+  dir.Write("TALACT.CFG", CrLf(lines));
+}
+
+void RunHarness::WriteStandardBoard(const std::vector<std::string>& swap_files, bool ansi) {
+  std::vector<std::string> lines = {"Holiday screens for the main board",
+                                    "test board",
+                                    "WELCOME.BBS",
+                                    "HOL",
+                                    "BOARD\\",
+                                    ansi ? "A" : "N",
+                                    std::to_string(swap_files.size())};
+  lines.insert(lines.end(), swap_files.begin(), swap_files.end());
+  WriteConfig(lines);
+  dir.MakeDir("HOL");
+  dir.MakeDir("BOARD");
+  dir.Write("HOL/TALACT.BBS", CrLf({"@CLS@default", "default bbs line 2"}));
+  dir.Write("HOL/TALACT.SCR", CrLf({"\x1b[2Jdefault", "default scr line 2"}));
+  std::vector<std::string> switches(102, "ON");
+  dir.Write("ONOFF.LST", CrLf(switches));
+}
+
+StepContext::StepContext(RunHarness& harness)
+    : console(harness.sink),
+      channel(harness.files, harness.printer),
+      trap(state, console, harness.keyboard, harness.diagnostics),
+      run{state,         console,       harness.keyboard,    channel,
+          harness.files, harness.clock, harness.diagnostics, trap} {
+  state.TodayTextCache = harness.clock.TodayText();
+  channel.SetPrinterFaultHandler([this](const ServiceError& error) { trap.Handle(error); });
+}
+
+}  // namespace talact::testing

@@ -1,0 +1,70 @@
+// A whole run in-process: a fresh temporary directory as the current one, a fake clock, keys
+// and printer, and the real file layer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "driver/console.h"
+#include "driver/error_trap.h"
+#include "driver/file_channel.h"
+#include "driver/run.h"
+#include "driver/run_context.h"
+#include "driver/run_state.h"
+#include "platform/posix_files.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+namespace talact::testing {
+
+// The screen as the run left it, one text per row (trailing blanks removed), and the state.
+struct RunResult {
+  int status = 0;
+  std::string transcript;  // the console as a log shows it
+  std::vector<std::string> rows;
+  std::vector<std::string> diagnostics;
+  RunState state;
+  std::shared_ptr<Console> screen;  // the screen model at the end of the run
+};
+
+class RunHarness {
+ public:
+  RunHarness();
+
+  TempDir dir;
+  FakeEnvironment environment;
+  FakeKeyboard keyboard;
+  FakeClock clock;
+  FakePrinter printer;
+  RecordingDiagnostics diagnostics;
+  TranscriptSink sink;
+  PosixFileSystem files;
+
+  // Runs the program as `talact <words>` in `dir`.
+  RunResult Run(const std::vector<std::string>& words = {});
+
+  // Writes a TALACT.CFG with the given lines, each ended by CR LF.
+  void WriteConfig(const std::vector<std::string>& lines);
+  // A board with screens in HOL/, display files in BOARD/, target WELCOME, ANSI on, the given
+  // swap screens; TALACT.BBS and TALACT.SCR in HOL/; ONOFF.LST with every holiday on.
+  void WriteStandardBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
+
+  Platform platform;
+};
+
+// One step at a time: the parts of a run, wired as `Run` wires them, over a harness's host.
+class StepContext {
+ public:
+  explicit StepContext(RunHarness& harness);
+  RunState state;
+  Console console;
+  FileChannel channel;
+  ErrorTrap trap;
+  RunContext run;
+};
+
+// Lines joined with CR LF, each ended by it.
+std::string CrLf(const std::vector<std::string>& lines);
+
+}  // namespace talact::testing

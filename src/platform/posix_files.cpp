@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -99,6 +101,26 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
+constexpr std::string_view kTemporaryPrefix = ".talact-";
+
+// A run killed while writing leaves its temporary behind; the next write into the same directory
+// removes those whose process is gone. The process number in the name keeps a live run's own.
+void SweepStaleTemporaries(const std::string& directory) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) continue;
+    const std::string rest(name.substr(kTemporaryPrefix.size()));
+    char* end = nullptr;
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+    ::unlink((directory + "/" + std::string(name)).c_str());
+  }
+  ::closedir(dir);
+}
+
 // Writes beside the target and renames over it on Commit: a reader sees the old file or the
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
@@ -109,7 +131,10 @@ class ReplacingOutputFile final : public OutputFile {
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
-    temp_ = DirectoryOf(path_) + "/.talact-XXXXXX";
+    const std::string directory = DirectoryOf(path_);
+    SweepStaleTemporaries(directory);
+    temp_ =
+        directory + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX";
     fd_ = ::mkstemp(temp_.data());
     if (fd_ < 0) Fail(errno, exists ? path_ : temp_);
     mode_t mode = 0;
@@ -132,6 +157,10 @@ class ReplacingOutputFile final : public OutputFile {
   ReplacingOutputFile& operator=(const ReplacingOutputFile&) = delete;
 
   void Write(std::string_view bytes) override {
+    if (pending_.empty() && bytes.size() >= kFlushSize) {
+      WriteAll(fd_, bytes, path_);
+      return;
+    }
     pending_.append(bytes);
     if (pending_.size() >= kFlushSize) Flush();
   }

@@ -105,3 +105,19 @@ TEST_F(PosixFilesTest, StatTellsWhetherTheDirectoryIsThere) {
 
 }  // namespace
 }  // namespace talact
+
+namespace talact {
+namespace {
+
+TEST_F(PosixFilesTest, TemporariesOfDeadRunsAreSweptAndLiveOnesKept) {
+  const std::string live = ".talact-" + std::to_string(::getpid()) + "-abcdef";
+  dir.Write("b/.talact-999999999-abcdef", "half a screen");
+  dir.Write("b/" + live, "being written");
+  dir.Write("b/.talact-notes", "not ours");
+  dir.Write("b/from", "new");
+  files.Copy(dir.Path("b/from"), dir.Path("b/to"));
+  EXPECT_EQ(dir.List("b"), live + " .talact-notes from to");
+}
+
+}  // namespace
+}  // namespace talact

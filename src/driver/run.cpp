@@ -1,5 +1,7 @@
 #include "driver/run.h"
 
+#include <exception>
+
 #include "calendar/today_date.h"
 #include "driver/console.h"
 #include "driver/error_trap.h"
@@ -77,6 +79,10 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunObse
       trap.Handle(error);
     }
   } catch (const RunEnded&) {
+    status = 1;
+  } catch (const std::exception& error) {
+    // Nothing the program expects; say so rather than die without a word.
+    platform.diagnostics.Line(std::string("internal error: ") + error.what());
     status = 1;
   }
   channel.Abandon();

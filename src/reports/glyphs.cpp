@@ -1,0 +1,43 @@
+#include "reports/glyphs.h"
+
+namespace talact {
+
+namespace {
+
+constexpr int kGlyphStep = 7;
+
+// CP437 box-drawing bytes; each row as it shows is in the comment beside it.
+constexpr std::array<GlyphShape, 5> kShapes{{
+    {{"\xD6\xC4\xD2\xC4\xBF",  // ╓─╥─┐
+      "  \xBA  ",              //   ║
+      "  \xD0  "}},            //   ╨
+    {{"\xD6\xC4\xC4\xBF",      // ╓──┐
+      "\xC7\xC4\xC4\xB4",      // ╟──┤
+      "\xD0  \xC1"}},          // ╨  ┴
+    {{"\xD2   ",               // ╥
+      "\xBA   ",               // ║
+      "\xD0\xC4\xC4\xD9"}},    // ╨──┘
+    {{"\xD6\xC4\xC4\xBF",      // ╓──┐
+      "\xBA   ",               // ║
+      "\xD3\xC4\xC4\xD9"}},    // ╙──┘
+    {{"  \xD2  ",              //   ╥
+      "  \xBA  ",              //   ║
+      "  o  "}},               //   o
+}};
+
+}  // namespace
+
+const GlyphShape& ShapeOf(Glyph glyph) { return kShapes[static_cast<std::size_t>(glyph)]; }
+
+void DrawGlyph(RunContext& run, Glyph glyph) {
+  RunState& state = run.state;
+  run.console.SetColor(state.GlyphForeground, state.GlyphBackground);
+  const GlyphShape& shape = ShapeOf(glyph);
+  for (int line = 0; line < 3; ++line) {
+    run.console.MoveCursor(state.GlyphRow + line, state.GlyphColumn);
+    run.console.PrintText(shape.rows[static_cast<std::size_t>(line)], Ending::kNewline);
+  }
+  state.GlyphColumn = static_cast<std::int16_t>(state.GlyphColumn + kGlyphStep);
+}
+
+}  // namespace talact

@@ -1,0 +1,92 @@
+#include "reports/holiday_listing.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "calendar/holiday_table.h"
+#include "driver/keyboard_input.h"
+#include "reports/printer_question.h"
+
+namespace talact {
+
+namespace {
+
+// A console screen: header, rule, 20 entries and the pause line; then 22 entries per pause.
+constexpr std::array<int, 6> kPauseBefore = {21, 43, 65, 87, 109, 131};
+// A printed page: the margin, header and rule, then 53 entries on page 1 and 66 on page 2.
+constexpr std::array<int, 2> kPageBreakBefore = {54, 120};
+constexpr int kTopMargin = 4;
+constexpr std::string_view kFormFeed = "\f";
+constexpr int kRuleWidth = 68;
+
+template <typename Output>
+void WriteHeader(Output& out) {
+  for (const std::string_view item : {"HOLIDAY #", "MONTH", "DAY", "YEAR"}) {
+    out.PrintText(item, Ending::kZone);
+  }
+  out.PrintText("HOLIDAY CODE", Ending::kNewline);
+  out.PrintText(std::string(kRuleWidth, '-'), Ending::kNewline);
+}
+
+template <typename Output>
+void WriteRow(Output& out, const RunState& state, int entry) {
+  const HolidayRecord& record = state.HolidayTable[static_cast<std::size_t>(entry)];
+  out.PrintNumber(entry, Ending::kZone);
+  out.PrintNumber(record.month, Ending::kZone);
+  out.PrintNumber(record.day, Ending::kZone);
+  out.PrintNumber(state.CurrentYear, Ending::kZone);
+  out.PrintText(record.Code(), Ending::kNewline);
+}
+
+void WritePageHead(FileChannel& printer) {
+  for (int line = 0; line < kTopMargin; ++line) printer.PrintText("", Ending::kNewline);
+  WriteHeader(printer);
+}
+
+template <std::size_t N>
+bool IsOneOf(const std::array<int, N>& entries, int entry) {
+  return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+void ListOnScreen(RunContext& run) {
+  run.console.ClearScreen();
+  WriteHeader(run.console);
+  for (int entry = 1; entry <= run.state.HolidayCount; ++entry) {
+    if (IsOneOf(kPauseBefore, entry)) {
+      run.console.PrintText("PRESS ANY KEY TO CONTINUE...", Ending::kNewline);
+      // With input at its end the wait returns at once and the listing runs through.
+      WaitKey(run.console, run.keyboard);
+    }
+    WriteRow(run.console, run.state, entry);
+  }
+}
+
+void ListOnPrinter(RunContext& run) {
+  FileChannel& printer = run.channel;
+  printer.Open(kPrinterName, FileMode::kOutput);
+  WritePageHead(printer);
+  for (int entry = 1; entry <= run.state.HolidayCount; ++entry) {
+    if (IsOneOf(kPageBreakBefore, entry)) {
+      printer.PrintText(kFormFeed, Ending::kNone);
+      WritePageHead(printer);
+    }
+    WriteRow(run.console, run.state, entry);
+    WriteRow(printer, run.state, entry);
+  }
+  printer.PrintText(kFormFeed, Ending::kNone);
+  printer.Close();
+}
+
+}  // namespace
+
+void ListHolidays(RunContext& run) {
+  BuildHolidayTable(run);
+  if (AskForPrinter(run)) {
+    ListOnPrinter(run);
+  } else {
+    ListOnScreen(run);
+  }
+}
+
+}  // namespace talact

@@ -1,0 +1,12 @@
+// The LIST report: this year's holiday table with its entry numbers, page by page on the console
+// or on the printer.
+#pragma once
+
+#include "driver/run_context.h"
+
+namespace talact {
+
+// Builds the table, asks for the printer and writes the listing; the run ends after it.
+void ListHolidays(RunContext& run);
+
+}  // namespace talact

@@ -1,0 +1,15 @@
+#include "reports/printer_question.h"
+
+#include <string>
+
+#include "driver/keyboard_input.h"
+#include "driver/text_case.h"
+
+namespace talact {
+
+bool AskForPrinter(RunContext& run) {
+  const std::string answer = UpperCase(AskLine(run.console, run.keyboard, "SEND TO PRINTER?"));
+  return !answer.empty() && answer.front() == 'Y';
+}
+
+}  // namespace talact

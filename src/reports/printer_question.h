@@ -1,0 +1,12 @@
+// The question both reports begin with: printer or console.
+#pragma once
+
+#include "driver/run_context.h"
+
+namespace talact {
+
+// Asks "SEND TO PRINTER?"; true when the answer begins with "Y" in either case. An empty answer,
+// as standard input at its end gives, chooses the console.
+bool AskForPrinter(RunContext& run);
+
+}  // namespace talact

@@ -1,0 +1,12 @@
+// The CHECK report: every entry of this year's table, each followed by the codes of the other
+// entries that fall on its date, on the console or on the printer.
+#pragma once
+
+#include "driver/run_context.h"
+
+namespace talact {
+
+// Builds the table, asks for the printer and writes the report; the run ends after it.
+void ReportSameDates(RunContext& run);
+
+}  // namespace talact

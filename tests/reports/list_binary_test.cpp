@@ -1,0 +1,111 @@
+// LIST as an operator meets it: the built program in a real terminal, and with its output
+// redirected to a file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "reports/report_board.h"
+#include "support/process.h"
+#include "support/run_harness.h"
+
+namespace talact {
+namespace {
+
+using testing::CountOf;
+using testing::ProcessResult;
+using testing::RunHarness;
+using testing::RunProcess;
+using testing::Split;
+
+const std::string kHeader = "HOLIDAY #     MONTH         DAY           YEAR          HOLIDAY CODE";
+const std::string kPause = "PRESS ANY KEY TO CONTINUE...";
+
+std::string ThisYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::to_string(local.tm_year + 1900);
+}
+
+// A tmux server of the test's own, on a socket inside its directory; killed on every way out.
+class Tmux {
+ public:
+  explicit Tmux(std::string directory)
+      : directory_(std::move(directory)), socket_(directory_ + "/tmux.sock") {}
+  ~Tmux() { Command({"kill-server"}); }
+  Tmux(const Tmux&) = delete;
+  Tmux& operator=(const Tmux&) = delete;
+
+  ProcessResult Command(const std::vector<std::string>& words) const {
+    std::vector<std::string> argv = {"tmux", "-S", socket_, "-f", "/dev/null"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return RunProcess(argv, directory_, {{"TMUX", ""}});
+  }
+  [[nodiscard]] std::string Screen() const {
+    return Command({"capture-pane", "-p", "-t", "talact"}).out;
+  }
+  // Polls the screen until it shows `text`, for about ten seconds at most.
+  bool WaitFor(const std::string& text, std::string& screen) const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      screen = Screen();
+      if (screen.find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+ private:
+  std::string directory_;
+  std::string socket_;
+};
+
+TEST(ListBinaryTest, FirstScreenInARealTerminal) {
+  if (RunProcess({"sh", "-c", "command -v tmux"}, "/").status != 0) {
+    GTEST_SKIP() << "tmux is not installed";
+  }
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  const Tmux tmux(harness.dir.path());
+  const auto started = tmux.Command({"new-session", "-d", "-s", "talact", "-x", "80", "-y", "25",
+                                     "-c", harness.dir.path(), TALACT_BINARY, "LIST"});
+  ASSERT_EQ(started.status, 0) << started.err;
+
+  std::string screen;
+  ASSERT_TRUE(tmux.WaitFor("SEND TO PRINTER??", screen)) << screen;
+  ASSERT_EQ(tmux.Command({"send-keys", "-t", "talact", "Enter"}).status, 0);
+  ASSERT_TRUE(tmux.WaitFor(kPause, screen)) << screen;
+
+  const auto rows = Split(screen, "\n");
+  ASSERT_GE(rows.size(), 23U) << screen;
+  EXPECT_EQ(rows[0], kHeader);
+  EXPECT_EQ(rows[1], std::string(68, '-'));
+  // Entry 1: its number in the first zone, this year in the fourth, a 4-character code last.
+  const std::string& first = rows[2];
+  ASSERT_GE(first.size(), 57U) << first;
+  EXPECT_EQ(first.substr(0, 14), " 1            ");
+  EXPECT_EQ(first.substr(42, 14), " " + ThisYear() + "         ");
+  EXPECT_EQ(rows[21].substr(0, 4), " 20 ");
+  EXPECT_EQ(rows[22], kPause);
+}
+
+TEST(ListBinaryTest, RedirectedWithoutInputWritesTheWholeTable) {
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  const auto result = RunProcess({TALACT_BINARY, "LIST"}, harness.dir.path(), {{"LC_ALL", "C"}});
+  EXPECT_EQ(result.status, 0) << result.err;
+  auto lines = Split(result.out, "\n");
+  ASSERT_EQ(lines.back(), "");
+  lines.pop_back();
+  ASSERT_EQ(lines.size(), 3U + 102U + 4U) << result.out;
+  EXPECT_EQ(lines[0], "SEND TO PRINTER??");
+  EXPECT_EQ(lines[1], kHeader);
+  EXPECT_EQ(CountOf(result.out, kPause + "\n"), 4);
+  EXPECT_EQ(lines.back().substr(0, 14), " 102          ");
+}
+
+}  // namespace
+}  // namespace talact

@@ -1,0 +1,106 @@
+// The credit rewrite of a large target beside a plain copy of the same file, in bytes per
+// second: the rewrite should cost about what the copy does.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/posix_files.h"
+#include "swap/credit_lines.h"
+#include "swap/credit_rewrite.h"
+
+namespace talact {
+namespace {
+
+constexpr std::int64_t kTargetSize = 64 << 20;
+
+class NoEnvironment final : public Environment {
+ public:
+  [[nodiscard]] std::optional<std::string> Get(std::string_view /*name*/) const override {
+    return std::nullopt;
+  }
+};
+
+// A temporary directory holding a 64 MB screen of 80-column CR LF lines.
+class BenchBoard {
+ public:
+  BenchBoard() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talact-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    screen = dir_ + "/SCREEN.BBS";
+    target = dir_ + "/WELCOME.BBS";
+    std::string line(78, '\xdb');
+    line += "\r\n";
+    std::ofstream out(screen, std::ios::binary);
+    for (std::int64_t written = 0; written < kTargetSize;
+         written += static_cast<std::int64_t>(line.size())) {
+      out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+  }
+  ~BenchBoard() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  BenchBoard(const BenchBoard&) = delete;
+  BenchBoard& operator=(const BenchBoard&) = delete;
+
+  NoEnvironment environment;
+  PosixFileSystem files{environment};
+  std::string screen;
+  std::string target;
+
+ private:
+  std::string dir_;
+};
+
+void BM_PlainCopy(benchmark::State& state) {
+  BenchBoard board;
+  for (auto _ : state) board.files.Copy(board.screen, board.target);
+  state.SetBytesProcessed(state.iterations() * kTargetSize);
+}
+
+void BM_CreditRewrite(benchmark::State& state) {
+  BenchBoard board;
+  board.files.Copy(board.screen, board.target);
+  for (auto _ : state) {
+    // Each pass rewrites the target in place, as the credit step does.
+    auto input = board.files.OpenRead(board.target);
+    auto output = board.files.OpenWrite(board.target, WriteMode::kReplace);
+    RewriteWithCredit(*input, *output, kBbsCredit);
+    input.reset();
+    output->Commit();
+  }
+  state.SetBytesProcessed(state.iterations() * kTargetSize);
+}
+
+// The rewrite alone, without the disk: LF lines, each gaining a CR.
+void BM_CreditRewriteInMemory(benchmark::State& state) {
+  std::string line(79, 'x');
+  line += '\n';
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(kTargetSize));
+  while (bytes.size() < static_cast<std::size_t>(kTargetSize)) bytes += line;
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 80 + 128);
+  for (auto _ : state) {
+    out.clear();
+    CreditRewriter rewriter(kBbsCredit);
+    rewriter.Feed(bytes, out);
+    rewriter.Finish(out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(state.iterations() * kTargetSize);
+}
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreditRewrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreditRewriteInMemory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace talact

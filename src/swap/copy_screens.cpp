@@ -1,0 +1,50 @@
+#include "swap/copy_screens.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_trap.h"
+#include "driver/file_probe.h"
+#include "driver/text_case.h"
+#include "swap/file_jobs.h"
+#include "swap/target_paths.h"
+
+namespace talact {
+namespace {
+
+constexpr std::string_view kDefaultBbs = "TALACT.BBS";
+constexpr std::string_view kDefaultScr = "TALACT.SCR";
+
+bool ScreenPresent(RunContext& run, std::string_view screen) {
+  return FileProbe(run, run.state.Settings.ScreenDir + std::string(screen)) == 1;
+}
+
+void CopyShown(RunContext& run, std::string_view screen, const std::string& target) {
+  run.console.PrintText(UpperCase(screen), Ending::kNewline);
+  CopyScreenFile(run, ScreenPath(run, screen), target);
+}
+
+}  // namespace
+
+void CopyTodayScreens(RunContext& run) {
+  RunState& state = run.state;
+  if (state.PickCopied != RunState::PickCopy::kNone) return;
+
+  if (!ScreenPresent(run, kDefaultBbs)) {
+    run.trap.RaiseError(kNoDefaultScreen, ScreenPath(run, kDefaultBbs));
+  }
+  if (!ScreenPresent(run, state.SourceBbs)) {
+    // The trap shows the name and makes the default screen today's.
+    run.trap.RaiseError(kNoHolidayScreen, ScreenPath(run, state.SourceBbs));
+  }
+  CopyShown(run, state.SourceBbs, TargetBbsPath(run));
+
+  if (!state.Settings.AnsiOn()) return;
+  if (ScreenPresent(run, state.SourceScr)) {
+    CopyShown(run, state.SourceScr, TargetScrPath(run));
+  } else if (ScreenPresent(run, kDefaultScr)) {
+    CopyShown(run, kDefaultScr, TargetScrPath(run));
+  }
+}
+
+}  // namespace talact

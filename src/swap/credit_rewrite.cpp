@@ -1,0 +1,140 @@
+#include "swap/credit_rewrite.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace talact {
+namespace {
+
+constexpr char kEndOfText = 26;
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+bool IsSpecial(char c) { return c == '\r' || c == '\n' || c == kEndOfText; }
+
+// The high bit of each byte of `word` that is `byte`, and perhaps of bytes above one that is
+// (the borrow): the lowest bit set always marks a true match.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHighs = 0x8080808080808080U;
+  const std::uint64_t x = word ^ (kOnes * byte);
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// The first line end or byte 26 in [from, size), or `size`. Screens are mostly long runs of
+// ordinary bytes, so they are passed over eight at a time.
+std::size_t FindSpecial(std::string_view bytes, std::size_t from) {
+  const std::size_t size = bytes.size();
+  std::size_t i = from;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    const std::uint64_t found =
+        BytesEqual(word, '\r') | BytesEqual(word, '\n') | BytesEqual(word, kEndOfText);
+    if (found == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+    break;
+  }
+  while (i < size && !IsSpecial(bytes[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+void CreditRewriter::LineEnd(std::string& out) {
+  switch (where_) {
+    case Where::kNoLine:  // the first line is empty
+      out += credit_;
+      out += kCrLf;
+      break;
+    case Where::kFirstLine:  // its credit is already out
+      break;
+    case Where::kLineStart:  // an empty line
+    case Where::kInLine:
+      out += kCrLf;
+      break;
+    case Where::kDone:
+      return;
+  }
+  where_ = Where::kLineStart;
+}
+
+void CreditRewriter::Feed(std::string_view bytes, std::string& out) {
+  std::size_t i = 0;
+  const std::size_t size = bytes.size();
+  while (i < size && where_ != Where::kDone) {
+    const char c = bytes[i];
+    if (after_cr_) {
+      after_cr_ = false;
+      if (c == '\n') {
+        ++i;
+        continue;
+      }
+    }
+    if (c == kEndOfText) {
+      if (where_ == Where::kInLine) out += kCrLf;
+      where_ = Where::kDone;
+      return;
+    }
+    if (c == '\r' || c == '\n') {
+      LineEnd(out);
+      after_cr_ = c == '\r';
+      ++i;
+      continue;
+    }
+    // A run of ordinary bytes up to the next line end.
+    const std::size_t end = FindSpecial(bytes, i + 1);
+    switch (where_) {
+      case Where::kNoLine:
+        out += credit_;
+        out += kCrLf;
+        where_ = Where::kFirstLine;
+        break;
+      case Where::kFirstLine:
+        break;
+      case Where::kLineStart:
+      case Where::kInLine:
+        out.append(bytes.substr(i, end - i));
+        where_ = Where::kInLine;
+        break;
+      case Where::kDone:
+        return;
+    }
+    i = end;
+  }
+}
+
+void CreditRewriter::Finish(std::string& out) {
+  if (where_ == Where::kInLine) out += kCrLf;
+  where_ = Where::kDone;
+}
+
+void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {
+  CreditRewriter rewriter(credit);
+  std::vector<char> buffer(kChunkSize);
+  std::string rewritten;
+  rewritten.reserve(2 * kChunkSize);
+  while (!rewriter.Done()) {
+    const std::size_t got = in.Read(buffer.data(), buffer.size());
+    if (got == 0) break;
+    rewriter.Feed(std::string_view(buffer.data(), got), rewritten);
+    out.Write(rewritten);
+    rewritten.clear();
+  }
+  rewriter.Finish(rewritten);
+  out.Write(rewritten);
+}
+
+std::string RewriteWithCredit(std::string_view screen, std::string_view credit) {
+  CreditRewriter rewriter(credit);
+  std::string rewritten;
+  rewriter.Feed(screen, rewritten);
+  rewriter.Finish(rewritten);
+  return rewritten;
+}
+
+}  // namespace talact

@@ -1,0 +1,42 @@
+// The credit rewrite of one display file, as a pure stream: bytes in, bytes out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/runtime.h"
+
+namespace talact {
+
+// Replaces the first line of a screen by `credit`. A line ends at CR LF, at CR alone or at LF
+// alone, and every line goes out ended by CR LF, however many there are. Reading stops at byte
+// 26: neither it nor anything after it is kept. A screen without a line gives nothing.
+//
+// Fed in pieces of any size, it keeps no more than the state of the line being read, so memory
+// does not grow with the file.
+class CreditRewriter {
+ public:
+  explicit CreditRewriter(std::string_view credit) : credit_(credit) {}
+
+  // Appends to `out` what the next `bytes` of the screen become.
+  void Feed(std::string_view bytes, std::string& out);
+  // The screen has ended: appends the line end of an unfinished last line.
+  void Finish(std::string& out);
+  // Byte 26 was met; nothing fed from now on counts.
+  [[nodiscard]] bool Done() const { return where_ == Where::kDone; }
+
+ private:
+  enum class Where : std::uint8_t { kNoLine, kFirstLine, kLineStart, kInLine, kDone };
+  void LineEnd(std::string& out);
+
+  std::string credit_;
+  Where where_ = Where::kNoLine;
+  bool after_cr_ = false;  // an LF right after it belongs to the same line end
+};
+
+// The whole rewrite from `in` to `out`, without committing `out`.
+void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit);
+std::string RewriteWithCredit(std::string_view screen, std::string_view credit);
+
+}  // namespace talact

@@ -1,0 +1,73 @@
+#include "swap/random_pick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "driver/error_trap.h"
+#include "driver/file_probe.h"
+#include "driver/random_fraction.h"
+#include "driver/text_case.h"
+#include "swap/file_jobs.h"
+#include "swap/target_paths.h"
+
+namespace talact {
+namespace {
+
+void UseDefaultScreens(RunState& state) {
+  state.SourceBbs = "TALACT.BBS";
+  state.SourceScr = "TALACT.SCR";
+}
+
+std::string Extension(std::string_view name) {
+  return UpperCase(name.size() > 4 ? name.substr(name.size() - 4) : name);
+}
+
+// An empty .BBS target beside a picked .SCR screen, so the board finds both of its files.
+void CreateEmptyTargetBbs(RunContext& run) {
+  auto file = run.files.OpenWrite(TargetBbsPath(run), WriteMode::kReplace);
+  file->Commit();
+}
+
+}  // namespace
+
+int PickSlot(double fraction, int count) {
+  const int slot = static_cast<int>(std::floor(fraction * count)) + 1;
+  return std::clamp(slot, 1, count);
+}
+
+void PickRandomScreen(RunContext& run) {
+  RunState& state = run.state;
+  const Settings& settings = state.Settings;
+  // A count beyond the stored names, or below 0, never reaches outside them.
+  const int count = settings.StoredSwapCount();
+  if (count == 0) {
+    UseDefaultScreens(state);
+    return;
+  }
+  const double fraction = RandomFraction(run.clock.SecondsSinceMidnight());
+  state.PickedName = settings.SwapFiles[static_cast<std::size_t>(PickSlot(fraction, count))];
+  run.console.PrintText(state.PickedName, Ending::kNewline);
+
+  if (FileProbe(run, settings.ScreenDir + state.PickedName) == 0) {
+    // The trap names the default screen as the pick, which is copied without a probe.
+    run.trap.RaiseError(kNoPickedScreen, ScreenPath(run, state.PickedName));
+    CopyScreenFile(run, ScreenPath(run, state.PickedName), TargetBbsPath(run));
+    state.PickCopied = RunState::PickCopy::kBbs;
+    return;
+  }
+  const std::string extension = Extension(state.PickedName);
+  if (extension == ".BBS") {
+    CopyScreenFile(run, ScreenPath(run, state.PickedName), TargetBbsPath(run));
+    state.PickCopied = RunState::PickCopy::kBbs;
+  } else if (extension == ".SCR") {
+    CreateEmptyTargetBbs(run);
+    CopyScreenFile(run, ScreenPath(run, state.PickedName), TargetScrPath(run));
+    state.PickCopied = RunState::PickCopy::kScr;
+  } else {
+    UseDefaultScreens(state);
+  }
+}
+
+}  // namespace talact

@@ -1,0 +1,153 @@
+// The credit rewrite as a pure stream: which lines a screen has, and that none is lost.
+#include "swap/credit_rewrite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace talact {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::string_view kCredit = "CREDIT";
+
+struct RewriteCase {
+  const char* name;
+  std::string screen;
+  std::string rewritten;
+};
+
+class CreditRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(CreditRewriteTest, WholeScreen) {
+  EXPECT_EQ(RewriteWithCredit(GetParam().screen, kCredit), GetParam().rewritten);
+}
+
+// Fed in two pieces at every place, a line end split between them (CR | LF) stays one.
+TEST_P(CreditRewriteTest, SplitAnywhere) {
+  const std::string& screen = GetParam().screen;
+  for (std::size_t split = 0; split <= screen.size(); ++split) {
+    CreditRewriter rewriter(kCredit);
+    std::string out;
+    rewriter.Feed(std::string_view(screen).substr(0, split), out);
+    rewriter.Feed(std::string_view(screen).substr(split), out);
+    rewriter.Finish(out);
+    EXPECT_EQ(out, GetParam().rewritten) << "split at " << split;
+  }
+}
+
+const RewriteCase kRewriteCases[] = {
+    {"OneLine", "picture\r\n", "CREDIT\r\n"},
+    {"OneLineWithoutLineEnd", "picture", "CREDIT\r\n"},
+    {"FirstLineReplacedOthersKept", "clear\r\nrow 2\r\nrow 3\r\n", "CREDIT\r\nrow 2\r\nrow 3\r\n"},
+    {"LastLineGainsItsLineEnd", "clear\r\nrow 2", "CREDIT\r\nrow 2\r\n"},
+    {"LfLines", "clear\nrow 2\nrow 3\n", "CREDIT\r\nrow 2\r\nrow 3\r\n"},
+    {"CrLines", "clear\rrow 2\rrow 3", "CREDIT\r\nrow 2\r\nrow 3\r\n"},
+    {"MixedLineEnds", "a\r\nb\nc\rd", "CREDIT\r\nb\r\nc\r\nd\r\n"},
+    {"LfCrIsTwoLineEnds", "a\n\rb", "CREDIT\r\n\r\nb\r\n"},
+    {"EmptyLinesKept", "a\r\n\r\n\n\rb\r\n", "CREDIT\r\n\r\n\r\n\r\nb\r\n"},
+    {"EmptyFirstLine", "\r\nrow 2\r\n", "CREDIT\r\nrow 2\r\n"},
+    {"Byte26EndsTheScreen", "a\r\nb\r\n\x1a tail\r\nmore\r\n", "CREDIT\r\nb\r\n"},
+    {"Byte26InsideALine", "a\r\nrow\x1atail", "CREDIT\r\nrow\r\n"},
+    {"Byte26InTheFirstLine", "clear\x1a\r\nrow 2", "CREDIT\r\n"},
+    {"Byte26FirstGivesNoLine", std::string("\x1a") + "a\r\n", ""},
+    {"NothingGivesNothing", "", ""},
+    {"LongLines",
+     "0123456789abcdefghij\r\n0123456789abcdefghijk\n0123456789abcdefghijkl\r"
+     "0123456789abcdefghijklm\x1a"
+     "0123456789",
+     "CREDIT\r\n0123456789abcdefghijk\r\n0123456789abcdefghijkl\r\n0123456789abcdefghijklm\r\n"},
+    {"OtherControlBytesKept", "a\r\n\x1b[0m\x00\x0c\xdb"s, "CREDIT\r\n\x1b[0m\x00\x0c\xdb\r\n"s},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CreditRewriteTest, ::testing::ValuesIn(kRewriteCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// In-memory files for the stream version: small reads, and a record of each write.
+class PiecewiseInput final : public InputFile {
+ public:
+  PiecewiseInput(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, piece_, bytes_.size() - pos_});
+    bytes_.copy(buffer, n, pos_);
+    pos_ += n;
+    reads += n > 0 ? 1 : 0;
+    return n;
+  }
+  [[nodiscard]] std::int64_t Length() const override {
+    return static_cast<std::int64_t>(bytes_.size());
+  }
+  int reads = 0;
+
+ private:
+  std::string bytes_;
+  std::size_t piece_;
+  std::size_t pos_ = 0;
+};
+
+// A screen of any length made up on the fly: "row 1\r\n", "row 2\r\n", ...
+class GeneratedInput final : public InputFile {
+ public:
+  explicit GeneratedInput(std::size_t size) : size_(size) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min(size, size_ - pos_);
+    for (std::size_t i = 0; i < n; ++i) buffer[i] = "row of a big screen\r\n"[(pos_ + i) % 21];
+    pos_ += n;
+    return n;
+  }
+  [[nodiscard]] std::int64_t Length() const override { return static_cast<std::int64_t>(size_); }
+
+ private:
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+class RecordingOutput final : public OutputFile {
+ public:
+  void Write(std::string_view bytes) override {
+    if (keep) bytes_.append(bytes);
+    written += bytes.size();
+    largest_write = std::max(largest_write, bytes.size());
+  }
+  void Commit() override { committed = true; }
+  bool keep = true;
+  std::size_t written = 0;
+  std::size_t largest_write = 0;
+  bool committed = false;
+  [[nodiscard]] const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+TEST(CreditStreamTest, ReadsInPiecesAndLeavesTheCommitToTheCaller) {
+  PiecewiseInput input("clear\r\nrow 2\rrow 3\nrow 4\r\n\x1ajunk", 3);
+  RecordingOutput output;
+  RewriteWithCredit(input, output, kCredit);
+  EXPECT_EQ(output.bytes(), "CREDIT\r\nrow 2\r\nrow 3\r\nrow 4\r\n");
+  EXPECT_FALSE(output.committed);
+}
+
+TEST(CreditStreamTest, StopsReadingAtByte26) {
+  std::string screen = "clear\r\n\x1a";
+  screen.append(1 << 20, 'x');
+  PiecewiseInput input(screen, 4096);
+  RecordingOutput output;
+  RewriteWithCredit(input, output, kCredit);
+  EXPECT_EQ(output.bytes(), "CREDIT\r\n");
+  EXPECT_EQ(input.reads, 1);
+}
+
+TEST(CreditStreamTest, MemoryDoesNotGrowWithTheScreen) {
+  constexpr std::size_t kSize = 21U * 800000U;  // whole lines of 21 bytes
+  GeneratedInput input(kSize);
+  RecordingOutput output;
+  output.keep = false;
+  RewriteWithCredit(input, output, kCredit);
+  EXPECT_EQ(output.written, kSize - 21 + kCredit.size() + 2);
+  EXPECT_LE(output.largest_write, 256U * 1024U);
+}
+
+}  // namespace
+}  // namespace talact

@@ -1,0 +1,72 @@
+// A board for whole swap runs: the standard board of the harness, screens that say where they
+// came from, and a file layer that can be made to fail.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/run_harness.h"
+
+namespace talact::testing {
+
+// The real disk, with chosen jobs failing the way a full or broken disk makes them fail.
+class FaultyFiles final : public FileSystem {
+ public:
+  explicit FaultyFiles(FileSystem& real) : real_(real) {}
+
+  std::set<std::string> fail_copy_to;  // host paths whose copy fails
+  std::set<std::string> fail_remove;   // host paths whose removal fails
+  // Host paths whose replacement fails once this many bytes have been written.
+  std::set<std::string> fail_replace;
+  std::size_t fail_after_bytes = 0;
+
+  [[nodiscard]] std::string Resolve(std::string_view dos_name) const override {
+    return real_.Resolve(dos_name);
+  }
+  [[nodiscard]] Status Stat(const std::string& path) const override { return real_.Stat(path); }
+  [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override {
+    return real_.OpenRead(path);
+  }
+  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
+                                                      WriteMode mode) override;
+  void Remove(const std::string& path) override;
+  void Copy(const std::string& from, const std::string& to) override;
+
+ private:
+  FileSystem& real_;
+};
+
+class SwapRunTest : public ::testing::Test {
+ protected:
+  // The standard board (target WELCOME in BOARD\, screens in HOL\) with the holiday screens of
+  // "xmas" and of "Inde" beside the defaults.
+  void SetUpBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
+  // TALACT.CFG of the standard board with `count` on the swap count line and `names` below it.
+  void WriteConfig(const std::string& count, const std::vector<std::string>& names, bool ansi);
+  // A screen in HOL/ of two lines, the first saying which screen it is.
+  void WriteScreen(const std::string& name);
+  // A swap run on the given day, at `seconds` after midnight.
+  RunResult RunOn(const std::string& today, int seconds = 0);
+  // The same, over `faulty` in place of the real disk.
+  RunResult RunFaultyOn(const std::string& today);
+
+  RunHarness harness;
+  FaultyFiles faulty{harness.files};
+};
+
+// The run's console ends with exactly `expected`, right after the title screen's empty row
+// (or is `expected` alone while the title writes nothing).
+::testing::AssertionResult EndsWithSwapOutput(const std::string& transcript,
+                                              const std::string& expected);
+
+// What a target holds after the credit step when `screen`, as `WriteScreen` wrote it, was
+// copied over it.
+std::string Credited(const std::string& screen, std::string_view credit);
+
+// Lines joined with "\n", each ended by it: a console transcript.
+std::string Lines(const std::vector<std::string>& lines);
+
+}  // namespace talact::testing

@@ -110,6 +110,24 @@ void FileChannel::SkipLineEnd() {
   if (Peek() == '\n') Skip();
 }
 
+int FileChannel::StartField() {
+  int c = Peek();
+  while (c == ' ' || c == '\n') {
+    Skip();
+    c = Peek();
+  }
+  if (c < 0) PastEnd();
+  return c;
+}
+
+void FileChannel::EndField(int c) {
+  if (c == ',') {
+    Skip();
+  } else if (c == '\r') {
+    SkipLineEnd();
+  }
+}
+
 std::string FileChannel::ReadLine() {
   if (AtEnd()) PastEnd();
   std::string line;
@@ -125,12 +143,7 @@ std::string FileChannel::ReadLine() {
 }
 
 std::string FileChannel::ReadTextField() {
-  int c = Peek();
-  while (c == ' ' || c == '\n') {
-    Skip();
-    c = Peek();
-  }
-  if (c < 0) PastEnd();
+  int c = StartField();
   std::string field;
   if (c == '"') {
     Skip();
@@ -148,31 +161,18 @@ std::string FileChannel::ReadTextField() {
     }
     field.erase(field.find_last_not_of(' ') + 1);
   }
-  if (c == ',') {
-    Skip();
-  } else if (c == '\r') {
-    SkipLineEnd();
-  }
+  EndField(c);
   return field;
 }
 
 std::int16_t FileChannel::ReadIntegerField() {
-  int c = Peek();
-  while (c == ' ' || c == '\n') {
-    Skip();
-    c = Peek();
-  }
-  if (c < 0) PastEnd();
+  int c = StartField();
   std::string token;
   for (; c >= 0 && c != ',' && c != ' ' && c != '\r'; c = Peek()) {
     token.push_back(static_cast<char>(c));
     Skip();
   }
-  if (c == ',') {
-    Skip();
-  } else if (c == '\r') {
-    SkipLineEnd();
-  }
+  EndField(c);
   try {
     return RoundToInt16(NumberValue(token));
   } catch (const ServiceError& error) {

@@ -65,6 +65,10 @@ class FileChannel {
   void Skip() { ++pos_; }
   void Fill();
   void SkipLineEnd();
+  // Skips the blanks before a field and gives its first byte; 62 at the end of the file.
+  int StartField();
+  // Consumes the comma or CR LF that ends a field, `c` being the byte after it.
+  void EndField(int c);
   void Emit(std::string_view bytes);
   void SendPrinterLine();
   [[noreturn]] void PastEnd() const;

@@ -4,6 +4,7 @@
 
 #include "driver/errors.h"
 #include "platform/posix_files.h"
+#include "support/error_number.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
@@ -17,14 +18,6 @@ class FileChannelTest : public ::testing::Test {
     dir.Write("IN.TXT", bytes);
     channel.Open("IN.TXT", FileMode::kInput);
     return channel;
-  }
-  int ErrorOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const ServiceError& error) {
-      return error.number();
-    }
-    return 0;
   }
 
   testing::TempDir dir;
@@ -41,7 +34,7 @@ TEST_F(FileChannelTest, ReadLineTakesBytesUpToCrUnchanged) {
   EXPECT_EQ(file.ReadLine(), "");
   EXPECT_EQ(file.ReadLine(), "last");
   EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(ErrorOf([&] { file.ReadLine(); }), kReadPastEnd);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { file.ReadLine(); }), kReadPastEnd);
 }
 
 TEST_F(FileChannelTest, Byte26EndsTheFile) {
@@ -49,7 +42,7 @@ TEST_F(FileChannelTest, Byte26EndsTheFile) {
   EXPECT_EQ(file.ReadLine(), "one");
   EXPECT_EQ(file.ReadLine(), "two");
   EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(ErrorOf([&] { file.ReadTextField(); }), kReadPastEnd);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { file.ReadTextField(); }), kReadPastEnd);
 }
 
 struct FieldCase {
@@ -94,15 +87,17 @@ TEST_F(FileChannelTest, IntegerFieldEndsAtBlankCommaOrLineEnd) {
 
 TEST_F(FileChannelTest, IntegerOutsideSixteenBitsIsOverflow) {
   auto& file = Input("32768\r\n");
-  EXPECT_EQ(ErrorOf([&] { file.ReadIntegerField(); }), kOverflow);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { file.ReadIntegerField(); }), kOverflow);
 }
 
 TEST_F(FileChannelTest, OpenErrorsCarryTheirNumbers) {
-  EXPECT_EQ(ErrorOf([&] { channel.Open("MISSING.TXT", FileMode::kInput); }), kFileNotFound);
-  EXPECT_EQ(ErrorOf([&] { channel.Open("NODIR\\X.TXT", FileMode::kInput); }), kPathNotFound);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("MISSING.TXT", FileMode::kInput); }),
+            kFileNotFound);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("NODIR\\X.TXT", FileMode::kInput); }),
+            kPathNotFound);
   dir.Write("A.TXT", "a");
   channel.Open("A.TXT", FileMode::kInput);
-  EXPECT_EQ(ErrorOf([&] { channel.Open("A.TXT", FileMode::kInput); }), kChannelOpen);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("A.TXT", FileMode::kInput); }), kChannelOpen);
 }
 
 TEST_F(FileChannelTest, OutputWritesCrLfAndZonesThatNeverWrap) {
@@ -149,7 +144,7 @@ TEST_F(FileChannelTest, OtherPrinterFaultsPropagate) {
   printer.fail_writes = {{1, kOutOfPaper}};
   channel.SetPrinterFaultHandler([](const ServiceError&) { FAIL() << "not a device fault"; });
   channel.Open("LPT1", FileMode::kOutput);
-  EXPECT_EQ(ErrorOf([&] { channel.PrintText("x", Ending::kNewline); }), kOutOfPaper);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.PrintText("x", Ending::kNewline); }), kOutOfPaper);
 }
 
 }  // namespace

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "driver/errors.h"
+#include "support/error_number.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
 namespace talact {
 namespace {
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ServiceError& error) {
-    return error.number();
-  }
-  return 0;
-}
 
 TEST(PosixPrinterTest, WritesToTheFileOrDeviceTheSettingNames) {
   testing::TempDir dir;
@@ -44,12 +36,12 @@ TEST(PosixPrinterTest, FailuresCarryThePrinterNumbers) {
   testing::FakeEnvironment environment;
   environment.values["TALACT_PRINTER"] = "/nonexistent/dir/lp";
   PosixPrinter missing(environment);
-  EXPECT_EQ(ErrorOf([&] { missing.Open(); }), kPrinterNotReady);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { missing.Open(); }), kPrinterNotReady);
 
   environment.values["TALACT_PRINTER"] = "/dev/full";
   PosixPrinter full(environment);
   full.Open();
-  EXPECT_EQ(ErrorOf([&] { full.Write("x\r\n"); }), kOutOfPaper);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { full.Write("x\r\n"); }), kOutOfPaper);
 }
 
 }  // namespace

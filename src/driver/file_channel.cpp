@@ -37,6 +37,7 @@ void FileChannel::Open(std::string_view dos_name, FileMode mode) {
       buffer_.resize(kBufferSize);
       pos_ = end_ = 0;
       exhausted_ = false;
+      saw_line_feed_ = saw_carriage_return_ = false;
       mode_ = Open_::kInput;
       break;
     case FileMode::kOutput:
@@ -90,6 +91,7 @@ int FileChannel::Peek() {
   Fill();
   if (pos_ >= end_) return -1;
   const char c = buffer_[pos_];
+  if (c == '\n') saw_line_feed_ = true;
   if (c == kEndOfFileByte) {
     exhausted_ = true;  // nothing behind the end-of-file byte is ever read
     end_ = pos_;
@@ -101,11 +103,16 @@ int FileChannel::Peek() {
 bool FileChannel::AtEnd() { return Peek() < 0; }
 
 void FileChannel::PastEnd() const {
-  throw ServiceError(kReadPastEnd, host_path_, "read past the end of the file");
+  std::string reason = "read past the end of the file";
+  if (saw_line_feed_ && !saw_carriage_return_) {
+    reason += " (its lines end in LF alone; this file needs CR LF line ends)";
+  }
+  throw ServiceError(kReadPastEnd, host_path_, reason);
 }
 
 void FileChannel::SkipLineEnd() {
   // Called with the CR under the cursor.
+  saw_carriage_return_ = true;
   Skip();
   if (Peek() == '\n') Skip();
 }

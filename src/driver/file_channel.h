@@ -84,6 +84,8 @@ class FileChannel {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool exhausted_ = false;
+  bool saw_line_feed_ = false;  // for a hint when a file saved with LF line ends runs out
+  bool saw_carriage_return_ = false;
   int column_ = 1;            // output column, for print zones
   std::string printer_line_;  // what the printer gets with the next line end
 };

@@ -5,22 +5,47 @@ namespace talact {
 std::optional<std::string> AnswerInformationRequest(const std::vector<std::string>& words) {
   if (words.size() != 1) return std::nullopt;
   if (words[0] == "--version") {
-    return "talact " TALACT_VERSION "\n";
+    return "talact " TALACT_VERSION
+           "\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
   }
   if (words[0] == "--help") {
     return "Usage: talact [LIST | CHECK]\n"
-           "Put today's holiday screens in place of the board's display files.\n"
+           "Put today's holiday screens in place of a bulletin board's display files.\n"
            "\n"
-           "  (no word)  swap run: today's screens, or a random one on an ordinary day\n"
+           "With no word, swap the screens: today's holiday pair, or on an ordinary day\n"
+           "one of the operator's screens picked at random (or the default screens);\n"
+           "then put the credit line at the top of each display file.\n"
+           "\n"
            "  LIST       show this year's holiday table on the console or the printer\n"
-           "  CHECK      show the holidays that share a date\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n"
+           "  CHECK      show the holidays that fall on the same date\n"
+           "      --help     display this help and exit\n"
+           "      --version  output version information and exit\n"
            "\n"
-           "Files, read from the current directory: TALACT.CFG, ONOFF.LST, ADDHOL.LST.\n"
-           "Environment: TALACT_DRIVE_X (directory for drive X:), TALACT_PRINTER (printer\n"
-           "device, file or |command; default /dev/lp0), NO_COLOR.\n"
-           "Exit status: 0 when the run ends normally, 1 when an error ends it.\n";
+           "LIST and CHECK may be written in any letter case; any other word means a\n"
+           "swap run.\n"
+           "\n"
+           "Files, read from the current directory:\n"
+           "  TALACT.CFG  display file to replace, screen and board directories, ANSI\n"
+           "              switch, screens to pick from on an ordinary day (required)\n"
+           "  ONOFF.LST   ON or OFF for each of the 102 built-in holidays (without it,\n"
+           "              all are on)\n"
+           "  ADDHOL.LST  the operator's own holidays, MMDDCODE one per line (optional)\n"
+           "The screens are named for the holiday code: CODE.BBS (@-codes), CODE.SCR\n"
+           "(ANSI); TALACT.BBS and TALACT.SCR are the default screens.\n"
+           "\n"
+           "Environment:\n"
+           "  TALACT_DRIVE_X  host directory for the DOS drive X: (default /)\n"
+           "  TALACT_PRINTER  printer device or file, or |command (default /dev/lp0)\n"
+           "  NO_COLOR        set and not empty: no colours on the console\n"
+           "\n"
+           "Exit status: 0 when the run ends normally, also after a repair such as a\n"
+           "missing holiday screen replaced by the default one; 1 when an error ends\n"
+           "it, with one line on standard error naming the error, the file and why.\n"
+           "\n"
+           "To see the screens of another day: faketime '2026-12-25 08:00:00' talact\n"
+           "Full documentation: man talact\n";
   }
   return std::nullopt;
 }

@@ -24,7 +24,8 @@ out=$(mktemp -d)
 installed=""
 cleanup() {
   if [[ -n $installed ]]; then
-    $sudo dpkg -r "$installed" >/dev/null || echo "check-deb: could not remove $installed" >&2
+    $sudo apt-get -o DPkg::Lock::Timeout=600 remove -y -qq "$installed" </dev/null >/dev/null ||
+      echo "check-deb: could not remove $installed" >&2
   fi
   rm -rf "$out"
 }
@@ -49,7 +50,9 @@ echo "check-deb: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no shared-library dependencies in $deb"
 
 installed=$name
-$sudo dpkg -i "$deb" >/dev/null || fail "dpkg -i $deb"
+# apt-get waits for a dpkg lock that another install holds; dpkg -i would fail at once.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" \
+  </dev/null >/dev/null || fail "installing $deb"
 
 binary=$(command -v talact) || fail "talact is not on PATH after the install"
 [[ $binary == /usr/bin/talact ]] || fail "talact found at $binary, not /usr/bin/talact"
@@ -62,6 +65,7 @@ manual=$(man -w talact) || fail "man -w talact finds no manual page"
 [[ -f /usr/share/doc/$name/examples/systemd/talact.timer ]] || fail "systemd units not installed"
 
 installed=""
-$sudo dpkg -r "$name" >/dev/null || fail "dpkg -r $name"
+$sudo apt-get -o DPkg::Lock::Timeout=600 remove -y -qq "$name" </dev/null >/dev/null ||
+  fail "removing $name"
 [[ ! -e /usr/bin/talact ]] || fail "/usr/bin/talact left behind by dpkg -r"
 echo "check-deb: $name installs, runs as '$version', has its manual page at $manual, and removes"

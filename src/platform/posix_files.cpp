@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "driver/errors.h"
@@ -125,27 +126,25 @@ void SweepStaleTemporaries(const std::string& directory) {
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
  public:
-  explicit ReplacingOutputFile(std::string path) : path_(std::move(path)) {
+  ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries)
+      : path_(std::move(path)) {
     struct stat target {};
     const bool exists = ::stat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
     const std::string directory = DirectoryOf(path_);
-    SweepStaleTemporaries(directory);
-    temp_ =
-        directory + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-XXXXXX";
-    fd_ = ::mkstemp(temp_.data());
-    if (fd_ < 0) Fail(errno, exists ? path_ : temp_);
-    mode_t mode = 0;
-    if (exists) {
-      mode = target.st_mode & 07777;
-    } else {
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      mode = 0666 & ~mask;
+    if (temporaries.swept.insert(directory).second) SweepStaleTemporaries(directory);
+    // A new file gets the usual mode (the umask applies); a replaced one keeps its own.
+    const mode_t mode = exists ? target.st_mode & 07777 : 0666;
+    const std::string stem =
+        directory + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
+    for (unsigned attempt = 0; fd_ < 0; ++attempt) {
+      temp_ = stem + std::to_string(++temporaries.made);
+      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd_ < 0 && (errno != EEXIST || attempt > 100)) Fail(errno, exists ? path_ : temp_);
     }
-    ::fchmod(fd_, mode);
+    if (exists) ::fchmod(fd_, mode);
   }
   ~ReplacingOutputFile() override {
     if (fd_ >= 0) {
@@ -242,12 +241,21 @@ std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
     path = working_directory_;
     if (path.back() != '/') path.push_back('/');
   }
-  bool matching = true;  // once a component is not there, nothing below it can be
+  // The name as given is there (the usual case): no component needs matching.
+  std::string exact = path;
   for (std::size_t i = 0; i < name.components.size(); ++i) {
     const std::string& component = name.components[i];
     if (component.size() > NAME_MAX) {
-      throw ServiceError(kBadFileName, path + component, "a name in the path is too long");
+      throw ServiceError(kBadFileName, exact + component, "a name in the path is too long");
     }
+    exact += component;
+    if (i + 1 < name.components.size() || name.trailing_separator) exact += '/';
+  }
+  if (!name.components.empty() && Exists(exact)) return exact;
+
+  bool matching = true;  // once a component is not there, nothing below it can be
+  for (std::size_t i = 0; i < name.components.size(); ++i) {
+    const std::string& component = name.components[i];
     std::string chosen = component;
     if (matching && component != "." && component != ".." && !Exists(path + component)) {
       chosen = MatchIgnoringCase(path, component);
@@ -293,7 +301,7 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path, WriteMode mode) {
   if (mode == WriteMode::kAppend) return std::make_unique<AppendingOutputFile>(path);
-  return std::make_unique<ReplacingOutputFile>(path);
+  return std::make_unique<ReplacingOutputFile>(path, temporaries_);
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
@@ -302,8 +310,8 @@ void PosixFileSystem::Remove(const std::string& path) {
 
 void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
   const auto input = OpenRead(from);
-  ReplacingOutputFile output(to);
-  std::string buffer(256 * 1024, '\0');
+  ReplacingOutputFile output(to, temporaries_);
+  std::string buffer(64 * 1024, '\0');
   for (std::size_t got = input->Read(buffer.data(), buffer.size()); got > 0;
        got = input->Read(buffer.data(), buffer.size())) {
     output.Write(std::string_view(buffer.data(), got));

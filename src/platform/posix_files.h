@@ -1,6 +1,7 @@
 // The disk of a POSIX host.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "driver/runtime.h"
@@ -14,6 +15,13 @@ class PosixFileSystem final : public FileSystem {
   explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
       : environment_(environment), working_directory_(std::move(working_directory)) {}
 
+  // What this run knows of its temporary files: the directories whose stale temporaries it has
+  // removed already, and how many it has made (which tells its own apart).
+  struct Temporaries {
+    std::set<std::string> swept;
+    unsigned made = 0;
+  };
+
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
@@ -25,6 +33,7 @@ class PosixFileSystem final : public FileSystem {
  private:
   const Environment& environment_;
   std::string working_directory_;
+  Temporaries temporaries_;
 };
 
 // The error number a host failure (errno) stands for.

@@ -1,14 +1,12 @@
 #include "platform/posix_terminal.h"
 
-#include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 namespace talact {
 namespace {
@@ -40,6 +38,22 @@ void WriteStdout(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool LocaleIsUtf8(const Environment& environment) {
+  // The variables in the order the C library weighs them; reading the name of the locale is
+  // enough, and much cheaper than loading the locale itself.
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const auto value = environment.Get(name);
+    if (!value || value->empty()) continue;
+    std::string folded;
+    for (char c : *value) {
+      if (c != '-')
+        folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    return folded.find(".utf8") != std::string::npos;
+  }
+  return false;
+}
 
 void InstallTerminalGuard() {
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
@@ -81,10 +95,7 @@ std::optional<std::string> PosixKeyboard::ReadLine() {
 }
 
 std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment) {
-  std::setlocale(LC_CTYPE, "");
-  const char* codeset = nl_langinfo(CODESET);
-  const bool utf8 = codeset != nullptr &&
-                    (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  const bool utf8 = LocaleIsUtf8(environment);
   if (::isatty(STDOUT_FILENO) != 0) {
     AnsiConsoleSink::Options options;
     options.utf8 = utf8;

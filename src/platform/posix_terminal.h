@@ -20,6 +20,9 @@ class PosixKeyboard final : public Keyboard {
 // as Unicode under a UTF-8 locale; NO_COLOR drops the colours.
 std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment);
 
+// Whether the locale the environment names (LC_ALL, LC_CTYPE, LANG) uses UTF-8.
+bool LocaleIsUtf8(const Environment& environment);
+
 // Restores the terminal if a signal ends the program while a key is awaited.
 void InstallTerminalGuard();
 

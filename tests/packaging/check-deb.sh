@@ -47,7 +47,10 @@ debs=("$out"/*.deb)
 deb=${debs[0]}
 name=$(dpkg-deb -f "$deb" Package)
 echo "check-deb: $(basename "$deb")"
-dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no shared-library dependencies in $deb"
+# A dynamically linked program must name the libraries it needs; a static one needs none.
+if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/talact | file - | grep -q 'dynamically linked'; then
+  dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no shared-library dependencies in $deb"
+fi
 
 installed=$name
 # apt-get waits for a dpkg lock that another install holds; dpkg -i would fail at once.

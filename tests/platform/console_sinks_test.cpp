@@ -41,3 +41,25 @@ TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {
 
 }  // namespace
 }  // namespace talact
+
+#include "platform/posix_terminal.h"
+#include "support/fakes.h"
+
+namespace talact {
+namespace {
+
+TEST(LocaleIsUtf8Test, FollowsTheFirstVariableThatIsSet) {
+  testing::FakeEnvironment environment;
+  EXPECT_FALSE(LocaleIsUtf8(environment));
+  environment.values["LANG"] = "en_US.UTF-8";
+  EXPECT_TRUE(LocaleIsUtf8(environment));
+  environment.values["LC_CTYPE"] = "C";
+  EXPECT_FALSE(LocaleIsUtf8(environment));
+  environment.values["LC_ALL"] = "C.utf8";
+  EXPECT_TRUE(LocaleIsUtf8(environment));
+  environment.values["LC_ALL"] = "";
+  EXPECT_FALSE(LocaleIsUtf8(environment)) << "an empty LC_ALL does not count";
+}
+
+}  // namespace
+}  // namespace talact

@@ -124,6 +124,7 @@ void Console::Settle(bool final) {
   std::array<std::string, kScreenRows> rows;
   for (int r = 1; r <= kScreenRows; ++r) rows[r - 1] = RowText(r);
   sink_.Settle(rows.data(), final ? LastUsedRow() : row_ - 1);
+  if (!final) sink_.AwaitingInput(rows.data(), row_);
 }
 
 unsigned char Console::CharAt(int row, int column) const {

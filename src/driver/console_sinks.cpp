@@ -56,8 +56,8 @@ void AnsiConsoleSink::Settle(const std::string* /*rows*/, int /*through_row*/) {
   Color();
 }
 
-PlainConsoleSink::PlainConsoleSink(ByteWriter write, bool utf8)
-    : write_(std::move(write)), utf8_(utf8) {}
+PlainConsoleSink::PlainConsoleSink(ByteWriter write, bool utf8, ByteWriter prompt)
+    : write_(std::move(write)), utf8_(utf8), prompt_(std::move(prompt)) {}
 
 void PlainConsoleSink::Line(std::string_view row) {
   std::string text(row);
@@ -80,6 +80,18 @@ void PlainConsoleSink::RowScrolledOff(std::string_view row) {
 void PlainConsoleSink::Settle(const std::string* rows, int through_row) {
   for (int r = emitted_ + 1; r <= through_row; ++r) Line(rows[r - 1]);
   if (through_row > emitted_) emitted_ = through_row;
+}
+
+void PlainConsoleSink::AwaitingInput(const std::string* rows, int cursor_row) {
+  if (!prompt_) return;
+  // A question stands on the cursor's row; a pause line ("PRESS ANY KEY...") just above it.
+  const std::string& asked = rows[cursor_row - 1];
+  if (!asked.empty()) {
+    prompt_(Cp437ForDisplay(asked, utf8_) + " ");
+  } else if (cursor_row > 1 && !rows[cursor_row - 2].empty()) {
+    prompt_(Cp437ForDisplay(rows[cursor_row - 2], utf8_) + "\n");
+  }
+  prompt_("");
 }
 
 }  // namespace talact

@@ -43,7 +43,9 @@ class AnsiConsoleSink final : public ConsoleSink {
 // sequences. Rows go out as they scroll off the screen and when the program settles.
 class PlainConsoleSink final : public ConsoleSink {
  public:
-  PlainConsoleSink(ByteWriter write, bool utf8);
+  // `prompt`, when given, reaches the person at the keyboard although the rows go elsewhere
+  // (`talact LIST > year.txt` typed at a terminal): it gets each prompt the program waits on.
+  PlainConsoleSink(ByteWriter write, bool utf8, ByteWriter prompt = {});
 
   void Cleared() override;
   void CursorMoved(int /*row*/, int /*column*/) override {}
@@ -52,12 +54,14 @@ class PlainConsoleSink final : public ConsoleSink {
   void NewRow(bool scrolled) override;
   void RowScrolledOff(std::string_view row) override;
   void Settle(const std::string* rows, int through_row) override;
+  void AwaitingInput(const std::string* rows, int cursor_row) override;
   [[nodiscard]] bool EchoesInput() const override { return false; }
 
  private:
   void Line(std::string_view row);
   ByteWriter write_;
   bool utf8_;
+  ByteWriter prompt_;
   int emitted_ = 0;  // rows at the top of the screen already written out
 };
 

@@ -30,6 +30,9 @@ class ConsoleSink {
   // The program is about to wait for input, clear the screen or end: the screen's 25 rows as
   // they stand, top to bottom, of which rows 1 to `through_row` are done being written.
   virtual void Settle(const std::string* rows, int through_row) = 0;
+  // Then, when the program waits for a key or an answer: the row of the cursor, 1-based. A sink
+  // whose rows do not reach the person at the keyboard shows the prompt there.
+  virtual void AwaitingInput(const std::string* /*rows*/, int /*cursor_row*/) {}
   // The terminal echoed typed text itself; the sink must not draw it again.
   [[nodiscard]] virtual bool EchoesInput() const = 0;
 };

@@ -37,6 +37,15 @@ void WriteStdout(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
+void WriteStderr(std::string_view bytes) {
+  if (bytes.empty()) {
+    std::fflush(stderr);
+    return;
+  }
+  std::fflush(stdout);
+  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+}
+
 }  // namespace
 
 bool LocaleIsUtf8(const Environment& environment) {
@@ -103,6 +112,10 @@ std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environme
     options.color = !no_color || no_color->empty();
     options.terminal_echoes = ::isatty(STDIN_FILENO) != 0;
     return std::make_unique<AnsiConsoleSink>(WriteStdout, options);
+  }
+  // Output redirected while a person types at the terminal: the prompts go to the terminal.
+  if (::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0) {
+    return std::make_unique<PlainConsoleSink>(WriteStdout, utf8, WriteStderr);
   }
   return std::make_unique<PlainConsoleSink>(WriteStdout, utf8);
 }

@@ -39,6 +39,21 @@ TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {
   EXPECT_EQ(out, " \u2554\u2550\n\n\n  x\n");
 }
 
+TEST(PlainConsoleSinkTest, PromptsReachTheKeyboardWhenTheRowsGoElsewhere) {
+  std::string out;
+  std::string prompts;
+  PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, false,
+                        [&](std::string_view bytes) { prompts.append(bytes); });
+  Console console(sink);
+  console.PrintText("SEND TO PRINTER?? ", Ending::kNone);
+  console.Settle();
+  console.EchoInput("");
+  console.PrintText("PRESS ANY KEY TO CONTINUE...", Ending::kNewline);
+  console.Settle();
+  EXPECT_EQ(prompts, "SEND TO PRINTER?? PRESS ANY KEY TO CONTINUE...\n");
+  EXPECT_EQ(out, "SEND TO PRINTER??\nPRESS ANY KEY TO CONTINUE...\n");
+}
+
 }  // namespace
 }  // namespace talact
 

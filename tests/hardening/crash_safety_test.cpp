@@ -1,19 +1,19 @@
 // Kills the real program at many points of a swap run: a display file is never left half
 // written, and the next run leaves the board as a clean run would, with no temporary behind.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "support/process.h"
 #include "support/run_harness.h"
 #include "support/temp_dir.h"
 
@@ -22,13 +22,27 @@ extern char** environ;  // NOLINT: handed on to the program under test
 namespace talact {
 namespace {
 
-constexpr const char* kCreditBbs = "@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet";
+constexpr const char* kCreditBbs =
+    "@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet";
 
-bool HaveFaketime() { return ::access("/usr/bin/faketime", X_OK) == 0; }
+// The clock library itself, preloaded into the program: the faketime command would run the
+// program as its own child, and a kill would reach the wrapper only.
+constexpr const char* kFaketimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+bool HaveFaketime() { return ::access(kFaketimeLibrary, R_OK) == 0; }
+
+std::map<std::string, std::string> ChristmasEnvironment() {
+  std::string asan = "verify_asan_link_order=0";
+  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+  return {{"LD_PRELOAD", kFaketimeLibrary},
+          {"FAKETIME", "@2026-12-25 08:00:00"},
+          {"ASAN_OPTIONS", asan}};
+}
 
 // A board whose Christmas screens are large enough for a run to take a while.
 void WriteBoard(const testing::TempDir& dir) {
-  dir.Write("TALACT.CFG", testing::CrLf({"crash", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
+  dir.Write("TALACT.CFG",
+            testing::CrLf({"crash", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
   dir.Write("ONOFF.LST", testing::CrLf(std::vector<std::string>(102, "ON")));
   std::string big;
   for (int i = 0; i < 60000; ++i) big += "@0E@\xDB\xDB line " + std::to_string(i) + "\r\n";
@@ -39,9 +53,7 @@ void WriteBoard(const testing::TempDir& dir) {
   dir.Write("BOARD/WELCOME.SCR", "old scr\r\n");
 }
 
-std::vector<std::string> Command() {
-  return {"/usr/bin/faketime", "2026-12-25 08:00:00", TALACT_BINARY};
-}
+std::vector<std::string> Command() { return {TALACT_BINARY}; }
 
 pid_t Start(const std::string& directory) {
   posix_spawn_file_actions_t actions;
@@ -54,18 +66,40 @@ pid_t Start(const std::string& directory) {
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables;
+  const auto overrides = ChristmasEnvironment();
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (overrides.count(entry.substr(0, entry.find('='))) == 0) variables.push_back(entry);
+  }
+  for (const auto& [name, value] : overrides) variables.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (auto& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
 
+// Waits for the program and gives its exit status (128 + signal when killed).
+int Reap(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  // The clock library keeps a shared-memory pair per process and drops it at exit; a killed
+  // process leaves it behind, and a later process of the same number would trip over it.
+  ::unlink(("/dev/shm/faketime_shm_" + std::to_string(pid)).c_str());
+  ::unlink(("/dev/shm/sem.faketime_sem_" + std::to_string(pid)).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int RunToEnd(const std::string& directory) { return Reap(Start(directory)); }
+
 TEST(CrashSafetyTest, KilledRunsLeaveOnlyWholeDisplayFiles) {
-  if (!HaveFaketime()) GTEST_SKIP() << "faketime is not installed";
+  if (!HaveFaketime()) GTEST_SKIP() << "libfaketime is not installed";
   testing::TempDir clean;
   WriteBoard(clean);
-  const auto first = testing::RunProcess(Command(), clean.path());
-  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  ASSERT_EQ(RunToEnd(clean.path()), 0);
   const std::string new_bbs = clean.Read("BOARD/WELCOME.BBS");
   const std::string new_scr = clean.Read("BOARD/WELCOME.SCR");
   ASSERT_EQ(new_bbs.rfind(kCreditBbs, 0), 0U);
@@ -75,17 +109,18 @@ TEST(CrashSafetyTest, KilledRunsLeaveOnlyWholeDisplayFiles) {
   testing::TempDir dir;
   WriteBoard(dir);
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(testing::RunProcess(Command(), dir.path()).status, 0);
+  ASSERT_EQ(RunToEnd(dir.path()), 0);
   const auto run_time = std::chrono::steady_clock::now() - start;
   WriteBoard(dir);
 
   constexpr int kKills = 40;
+  int cut_short = 0;  // kills that stopped a run before its end
   for (int i = 0; i < kKills; ++i) {
     const pid_t pid = Start(dir.path());
     std::this_thread::sleep_for(run_time * i / kKills);
     ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    Reap(pid);
+    if (!dir.Exists("BOARD/WELCOME.SCR") || dir.Read("BOARD/WELCOME.SCR") != new_scr) ++cut_short;
     for (const auto& [name, old_bytes, copied, credited] :
          {std::tuple{"BOARD/WELCOME.BBS", std::string("old bbs\r\n"), copied_bbs, new_bbs},
           std::tuple{"BOARD/WELCOME.SCR", std::string("old scr\r\n"), copied_scr, new_scr}}) {
@@ -95,8 +130,8 @@ TEST(CrashSafetyTest, KilledRunsLeaveOnlyWholeDisplayFiles) {
           << name << " after a kill at step " << i << ": " << bytes.size() << " bytes";
     }
   }
-  const auto last = testing::RunProcess(Command(), dir.path());
-  EXPECT_EQ(last.status, 0) << last.err;
+  EXPECT_GT(cut_short, 0) << "no kill reached the program before it ended";
+  EXPECT_EQ(RunToEnd(dir.path()), 0);
   EXPECT_EQ(dir.Read("BOARD/WELCOME.BBS"), new_bbs);
   EXPECT_EQ(dir.Read("BOARD/WELCOME.SCR"), new_scr);
   EXPECT_EQ(dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR") << "no temporary left behind";

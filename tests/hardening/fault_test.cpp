@@ -1,0 +1,324 @@
+// A board on a sick host: directories that are read-only or missing, a target that is a
+// directory, screens that cannot be read, a disk that fills up, a printer with no room. Each run
+// ends or goes on as the steps say, with the number on the console and the reason on standard
+// error, and leaves each display file as it was, removed, or replaced whole.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driver/console.h"
+#include "driver/errors.h"
+#include "hardening/board_snapshot.h"
+#include "hardening/injected_faults.h"
+#include "support/process.h"
+#include "support/run_harness.h"
+#include "swap/credit_lines.h"
+
+namespace talact::testing {
+namespace {
+
+using namespace std::string_literals;
+using Job = InjectedFaults::Job;
+
+constexpr const char* kChristmas = "12-25-1992";
+const std::string kOldBbs = "yesterday's screen\r\n";
+const std::string kOldScr = "yesterday's ansi\r\n";
+
+std::string Screen(const std::string& name) {
+  return CrLf({"first line of " + name, "picture of " + name});
+}
+
+// What a display file holds after the run.
+enum class After : std::uint8_t {
+  kOld,       // the previous run's, untouched
+  kGone,      // removed, as every swap run does before it copies
+  kCopied,    // today's screen, whole, without its credit
+  kCredited,  // today's screen with the credit line
+  kLeft,      // not a file of ours (a directory): left as it was
+};
+
+struct FaultCase {
+  const char* name;
+  std::vector<InjectedFaults::Fault> faults;  // paths relative to the board's root
+  void (*prepare)(RunHarness&);               // a real fault on the disk, or nullptr
+  bool needs_permissions;  // the fault is made with permission bits, which root passes
+  int error;               // the number the run ends with
+  const char* named;       // what the run's last line on standard error names
+  const char* reason;      // the host's reason, on some line on standard error
+  After bbs;
+  After scr;
+};
+
+void PrintTo(const FaultCase& param, std::ostream* out) { *out << param.name; }
+
+class FaultTest : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  void SetUp() override {
+    harness.WriteStandardBoard();
+    for (const char* name : {"xmas.BBS", "xmas.SCR"})
+      harness.dir.Write("HOL/"s + name, Screen(name));
+    harness.dir.Write("BOARD/WELCOME.BBS", kOldBbs);
+    harness.dir.Write("BOARD/WELCOME.SCR", kOldScr);
+  }
+
+  RunResult RunOver(FileSystem& files) {
+    harness.clock.Set(kChristmas);
+    Platform platform{harness.sink,    harness.keyboard, files,
+                      harness.printer, harness.clock,    harness.diagnostics};
+    RunResult result;
+    result.status = talact::Run(platform, {});
+    result.transcript = harness.sink.text;
+    result.diagnostics = harness.diagnostics.lines;
+    return result;
+  }
+
+  void ExpectTarget(const std::string& relative, After after, const std::string& old_bytes,
+                    const std::string& screen, std::string_view credit) {
+    const std::string path = harness.dir.Path(relative);
+    switch (after) {
+      case After::kOld:
+        EXPECT_EQ(harness.dir.Read(relative), old_bytes) << relative;
+        break;
+      case After::kGone:
+        EXPECT_FALSE(harness.dir.Exists(relative)) << relative;
+        break;
+      case After::kCopied:
+        EXPECT_EQ(harness.dir.Read(relative), Screen(screen)) << relative;
+        break;
+      case After::kCredited:
+        EXPECT_EQ(harness.dir.Read(relative), CrLf({std::string(credit), "picture of " + screen}))
+            << relative;
+        break;
+      case After::kLeft:
+        EXPECT_TRUE(std::filesystem::is_directory(path)) << relative;
+        break;
+    }
+  }
+
+  RunHarness harness;
+  InjectedFaults injected{harness.files};
+};
+
+TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetWholeOrGone) {
+  const FaultCase& param = GetParam();
+  if (param.needs_permissions && ::geteuid() == 0) {
+    GTEST_SKIP() << "permission bits do not stop root; the injected cases stand in for this one";
+  }
+  if (param.prepare != nullptr) param.prepare(harness);
+  for (auto fault : param.faults) {
+    fault.path_prefix = harness.dir.Path(fault.path_prefix);
+    injected.faults.push_back(fault);
+  }
+  const Snapshot before = TakeSnapshot(harness.dir.path());
+  const RunResult result = RunOver(injected);
+
+  EXPECT_EQ(result.status, 1);
+  const std::string shown =
+      param.error == kNoTargetFile ? "TARGET FILE DOES NOT EXIST." : FormatNumber(param.error);
+  const std::string last_row = shown.substr(0, shown.find_last_not_of(' ') + 1) + "\n";
+  EXPECT_TRUE(result.transcript.size() >= last_row.size() &&
+              result.transcript.substr(result.transcript.size() - last_row.size()) == last_row)
+      << result.transcript;
+  ASSERT_FALSE(result.diagnostics.empty());
+  const std::string& last = result.diagnostics.back();
+  EXPECT_EQ(last.rfind("error " + std::to_string(param.error) + ": ", 0), 0U) << last;
+  EXPECT_NE(last.find(harness.dir.Path(param.named)), std::string::npos) << last;
+  std::string all;
+  for (const auto& line : result.diagnostics) all += line + "\n";
+  EXPECT_NE(all.find(param.reason), std::string::npos) << all;
+
+  ExpectTarget("BOARD/WELCOME.BBS", param.bbs, kOldBbs, "xmas.BBS", kBbsCredit);
+  ExpectTarget("BOARD/WELCOME.SCR", param.scr, kOldScr, "xmas.SCR", kScrCredit);
+  // Nothing else changed: no temporary left behind, no screen touched.
+  EXPECT_TRUE(OnlyTargetsChanged(before, TakeSnapshot(harness.dir.path()),
+                                 {"BOARD/WELCOME.BBS", "BOARD/WELCOME.SCR"}));
+}
+
+void MoveScreenDirectoryAway(RunHarness& harness) {
+  harness.WriteConfig({"Holiday screens", "test board", "WELCOME.BBS", "NOHOL", "BOARD", "A", "0"});
+}
+void MoveBoardDirectoryAway(RunHarness& harness) {
+  harness.WriteConfig({"Holiday screens", "test board", "WELCOME.BBS", "HOL", "NOBOARD", "A", "0"});
+}
+void MakeBbsTargetADirectory(RunHarness& harness) {
+  std::filesystem::remove(harness.dir.Path("BOARD/WELCOME.BBS"));
+  harness.dir.MakeDir("BOARD/WELCOME.BBS/inside");
+}
+void MakeScrTargetADirectory(RunHarness& harness) {
+  std::filesystem::remove(harness.dir.Path("BOARD/WELCOME.SCR"));
+  harness.dir.MakeDir("BOARD/WELCOME.SCR");
+}
+void MakeBoardReadOnly(RunHarness& harness) {
+  std::filesystem::permissions(harness.dir.Path("BOARD"), std::filesystem::perms(0555));
+}
+void MakeScreenUnreadable(RunHarness& harness) {
+  std::filesystem::permissions(harness.dir.Path("HOL/xmas.BBS"), std::filesystem::perms::none);
+}
+
+const FaultCase kFaultCases[] = {
+    // The board's directory refuses every change: nothing is removed, copied or credited.
+    {"ReadOnlyBoard",
+     {{Job::kRemove, "BOARD/", EROFS}, {Job::kOpenWrite, "BOARD/", EROFS}},
+     nullptr,
+     false,
+     70,
+     "BOARD/WELCOME.BBS",
+     "Read-only file system",
+     After::kOld,
+     After::kOld},
+    {"BoardWithoutWritePermission",
+     {{Job::kRemove, "BOARD/", EACCES}, {Job::kOpenWrite, "BOARD/", EACCES}},
+     nullptr,
+     false,
+     70,
+     "BOARD/WELCOME.BBS",
+     "Permission denied",
+     After::kOld,
+     After::kOld},
+    {"ReadOnlyBoardByItsMode",
+     {},
+     MakeBoardReadOnly,
+     true,
+     70,
+     "BOARD/WELCOME.BBS",
+     "Permission denied",
+     After::kOld,
+     After::kOld},
+    // The copy of an unreadable screen fails; the credit step then finds no .BBS target.
+    {"UnreadableScreen",
+     {{Job::kOpenRead, "HOL/xmas.BBS", EACCES}},
+     nullptr,
+     false,
+     kNoTargetFile,
+     "BOARD/WELCOME.BBS",
+     "Permission denied",
+     After::kGone,
+     After::kCopied},
+    {"ScreenFailingHalfway",
+     {{Job::kRead, "HOL/xmas.BBS", EIO, 10}},
+     nullptr,
+     false,
+     kNoTargetFile,
+     "BOARD/WELCOME.BBS",
+     "Input/output error",
+     After::kGone,
+     After::kCopied},
+    {"UnreadableScreenByItsMode",
+     {},
+     MakeScreenUnreadable,
+     true,
+     kNoTargetFile,
+     "BOARD/WELCOME.BBS",
+     "Permission denied",
+     After::kGone,
+     After::kCopied},
+    // The disk fills up: a half-written file never takes a target's place.
+    {"DiskFullDuringTheCopies",
+     {{Job::kWrite, "BOARD/", ENOSPC, 10}},
+     nullptr,
+     false,
+     kNoTargetFile,
+     "BOARD/WELCOME.BBS",
+     "No space left on device",
+     After::kGone,
+     After::kGone},
+    {"DiskFullDuringTheBbsCredit",
+     {{Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 10, 1}},
+     nullptr,
+     false,
+     61,
+     "BOARD/WELCOME.BBS",
+     "No space left on device",
+     After::kCopied,
+     After::kCopied},
+    {"DiskFullDuringTheScrCredit",
+     {{Job::kWrite, "BOARD/WELCOME.SCR", ENOSPC, 10, 1}},
+     nullptr,
+     false,
+     61,
+     "BOARD/WELCOME.SCR",
+     "No space left on device",
+     After::kCredited,
+     After::kCopied},
+    {"CreditFailingAtItsCommit",
+     {{Job::kCommit, "BOARD/WELCOME.BBS", EIO, 0, 1}},
+     nullptr,
+     false,
+     57,
+     "BOARD/WELCOME.BBS",
+     "Input/output error",
+     After::kCopied,
+     After::kCopied},
+    // Directories that are not there or cannot be searched, and a target that is one.
+    {"UnsearchableScreenDirectory",
+     {{Job::kStat, "HOL/", EACCES}},
+     nullptr,
+     false,
+     70,
+     "HOL/TALACT.BBS",
+     "Permission denied",
+     After::kGone,
+     After::kGone},
+    {"MissingScreenDirectory",
+     {},
+     MoveScreenDirectoryAway,
+     false,
+     76,
+     "NOHOL",
+     "no such directory",
+     After::kGone,
+     After::kGone},
+    {"MissingBoardDirectory",
+     {},
+     MoveBoardDirectoryAway,
+     false,
+     76,
+     "NOBOARD",
+     "no such directory",
+     After::kOld,
+     After::kOld},
+    {"BbsTargetIsADirectory",
+     {},
+     MakeBbsTargetADirectory,
+     false,
+     75,
+     "BOARD/WELCOME.BBS",
+     "is a directory",
+     After::kLeft,
+     After::kOld},
+    {"ScrTargetIsADirectory",
+     {},
+     MakeScrTargetADirectory,
+     false,
+     75,
+     "BOARD/WELCOME.SCR",
+     "is a directory",
+     After::kGone,
+     After::kLeft},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The real program, its printer a device with no room: the listing stops at the first line.
+TEST(PrinterFaultBinaryTest, PrinterWithNoRoomShows27AndEndsTheRun) {
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  const std::string answer = "y\n";
+  const ProcessResult result = RunProcess({TALACT_BINARY, "LIST"}, harness.dir.path(),
+                                          {{"TALACT_PRINTER", "/dev/full"}}, &answer);
+  EXPECT_EQ(result.status, 1) << result.out << result.err;
+  EXPECT_NE(result.out.find("SEND TO PRINTER?"), std::string::npos) << result.out;
+  const std::string last_row = "\n 27\n";
+  ASSERT_GE(result.out.size(), last_row.size());
+  EXPECT_EQ(result.out.substr(result.out.size() - last_row.size()), last_row) << result.out;
+  EXPECT_EQ(result.err, "talact: error 27: /dev/full: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace talact::testing

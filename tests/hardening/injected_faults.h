@@ -1,0 +1,51 @@
+// The real disk with host failures injected by errno, turned into service errors by the
+// platform's own mapping, so that root (which permission bits do not stop) meets them too.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "driver/runtime.h"
+
+namespace talact::testing {
+
+class InjectedFaults final : public FileSystem {
+ public:
+  enum class Job : std::uint8_t { kStat, kOpenRead, kRead, kOpenWrite, kWrite, kCommit, kRemove };
+  struct Fault {
+    Job job;
+    std::string path_prefix;      // host paths it strikes: those that start with this
+    int error_code;               // errno
+    std::size_t after_bytes = 0;  // kRead, kWrite: fails once this many bytes have gone through
+    int spare_opens = 0;  // kOpenWrite, kWrite, kCommit: the first this many files are spared
+  };
+
+  explicit InjectedFaults(FileSystem& real) : real_(real) {}
+  std::vector<Fault> faults;
+
+  [[nodiscard]] std::string Resolve(std::string_view dos_name) const override {
+    return real_.Resolve(dos_name);
+  }
+  [[nodiscard]] Status Stat(const std::string& path) const override;
+  [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
+  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
+                                                      WriteMode mode) override;
+  void Remove(const std::string& path) override;
+  // Done through OpenRead and OpenWrite, so that faults of reading and writing strike copies.
+  void Copy(const std::string& from, const std::string& to) override;
+
+  // The service error a host failure of `error_code` on `path` gives.
+  [[noreturn]] static void Fail(int error_code, const std::string& path);
+
+ private:
+  [[nodiscard]] const Fault* Find(Job job, const std::string& path) const;
+  // The same for a file being opened for writing, counting the opening against `spare_opens`.
+  const Fault* FindForOpening(Job job, const std::string& path);
+
+  FileSystem& real_;
+  std::map<std::size_t, int> openings_;  // by index into `faults`
+};
+
+}  // namespace talact::testing

@@ -43,6 +43,10 @@ struct RunState {
   enum class PickCopy : std::uint8_t { kNone, kBbs, kScr };
   PickCopy PickCopied = PickCopy::kNone;
 
+  // Targets that this run's copy wrote with the credit line in place already.
+  bool CreditedBbs = false;
+  bool CreditedScr = false;
+
   // Host names of the targets that `RemoveTargets` removed, so that the new targets keep the
   // exact names (letter case included) the board knew them by. Empty when there was none.
   std::string RemovedTargetBbs;

@@ -19,9 +19,10 @@ bool ScreenPresent(RunContext& run, std::string_view screen) {
   return FileProbe(run, run.state.Settings.ScreenDir + std::string(screen)) == 1;
 }
 
-void CopyShown(RunContext& run, std::string_view screen, const std::string& target) {
+void CopyShown(RunContext& run, std::string_view screen,
+               void (*copy)(RunContext&, const std::string&)) {
   run.console.PrintText(UpperCase(screen), Ending::kNewline);
-  CopyScreenFile(run, ScreenPath(run, screen), target);
+  copy(run, ScreenPath(run, screen));
 }
 
 }  // namespace
@@ -37,13 +38,13 @@ void CopyTodayScreens(RunContext& run) {
     // The trap shows the name and makes the default screen today's.
     run.trap.RaiseError(kNoHolidayScreen, ScreenPath(run, state.SourceBbs));
   }
-  CopyShown(run, state.SourceBbs, TargetBbsPath(run));
+  CopyShown(run, state.SourceBbs, CopyScreenToTargetBbs);
 
   if (!state.Settings.AnsiOn()) return;
   if (ScreenPresent(run, state.SourceScr)) {
-    CopyShown(run, state.SourceScr, TargetScrPath(run));
+    CopyShown(run, state.SourceScr, CopyScreenToTargetScr);
   } else if (ScreenPresent(run, kDefaultScr)) {
-    CopyShown(run, kDefaultScr, TargetScrPath(run));
+    CopyShown(run, kDefaultScr, CopyScreenToTargetScr);
   }
 }
 

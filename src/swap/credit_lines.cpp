@@ -11,7 +11,9 @@ namespace talact {
 namespace {
 
 void Credit(RunContext& run, std::string_view target, const std::string& path,
-            std::string_view credit) {
+            std::string_view credit, bool written_with_credit) {
+  // The copy of this run wrote the target with its credit line already.
+  if (written_with_credit) return;
   if (FileProbe(run, run.state.Settings.BoardDir + std::string(target)) == 0) {
     run.trap.RaiseError(kNoTargetFile, path);
   }
@@ -39,11 +41,11 @@ void AddCreditLines(RunContext& run) {
                               ? settings.AnsiOn()
                               : state.PickCopied == RunState::PickCopy::kScr;
   if (credit_bbs) {
-    Credit(run, settings.TargetBbs, TargetBbsPath(run), kBbsCredit);
+    Credit(run, settings.TargetBbs, TargetBbsPath(run), kBbsCredit, state.CreditedBbs);
     run.console.PrintText("#1 DONE, ", Ending::kNone);
   }
   if (credit_scr) {
-    Credit(run, settings.TargetScr, TargetScrPath(run), kScrCredit);
+    Credit(run, settings.TargetScr, TargetScrPath(run), kScrCredit, state.CreditedScr);
     run.console.PrintText("#2 DONE.", Ending::kNewline);
   }
 }

@@ -9,7 +9,12 @@ namespace talact {
 
 // Both jobs go on past a failure, as a failed DOS COPY or DEL did: one line on standard error
 // names the file and the reason, and the credit step later finds the target absent.
-void CopyScreenFile(RunContext& run, const std::string& from, const std::string& to);
+//
+// Every screen copied over a target is credited afterwards, so the copy writes the credit line
+// in place of the screen's first line at once: the target is written once, and the credit step
+// only checks it (`RunState::CreditedBbs`, `CreditedScr`).
+void CopyScreenToTargetBbs(RunContext& run, const std::string& screen);
+void CopyScreenToTargetScr(RunContext& run, const std::string& screen);
 void RemoveTargetFile(RunContext& run, const std::string& path);
 
 }  // namespace talact

@@ -53,17 +53,17 @@ void PickRandomScreen(RunContext& run) {
   if (FileProbe(run, settings.ScreenDir + state.PickedName) == 0) {
     // The trap names the default screen as the pick, which is copied without a probe.
     run.trap.RaiseError(kNoPickedScreen, ScreenPath(run, state.PickedName));
-    CopyScreenFile(run, ScreenPath(run, state.PickedName), TargetBbsPath(run));
+    CopyScreenToTargetBbs(run, ScreenPath(run, state.PickedName));
     state.PickCopied = RunState::PickCopy::kBbs;
     return;
   }
   const std::string extension = Extension(state.PickedName);
   if (extension == ".BBS") {
-    CopyScreenFile(run, ScreenPath(run, state.PickedName), TargetBbsPath(run));
+    CopyScreenToTargetBbs(run, ScreenPath(run, state.PickedName));
     state.PickCopied = RunState::PickCopy::kBbs;
   } else if (extension == ".SCR") {
     CreateEmptyTargetBbs(run);
-    CopyScreenFile(run, ScreenPath(run, state.PickedName), TargetScrPath(run));
+    CopyScreenToTargetScr(run, ScreenPath(run, state.PickedName));
     state.PickCopied = RunState::PickCopy::kScr;
   } else {
     UseDefaultScreens(state);

@@ -37,7 +37,6 @@ std::string Screen(const std::string& name) {
 enum class After : std::uint8_t {
   kOld,       // the previous run's, untouched
   kGone,      // removed, as every swap run does before it copies
-  kCopied,    // today's screen, whole, without its credit
   kCredited,  // today's screen with the credit line
   kLeft,      // not a file of ours (a directory): left as it was
 };
@@ -86,9 +85,6 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
         break;
       case After::kGone:
         EXPECT_FALSE(harness.dir.Exists(relative)) << relative;
-        break;
-      case After::kCopied:
-        EXPECT_EQ(harness.dir.Read(relative), Screen(screen)) << relative;
         break;
       case After::kCredited:
         EXPECT_EQ(harness.dir.Read(relative), CrLf({std::string(credit), "picture of " + screen}))
@@ -198,7 +194,7 @@ const FaultCase kFaultCases[] = {
      "BOARD/WELCOME.BBS",
      "Permission denied",
      After::kGone,
-     After::kCopied},
+     After::kCredited},
     {"ScreenFailingHalfway",
      {{Job::kRead, "HOL/xmas.BBS", EIO, 10}},
      nullptr,
@@ -207,7 +203,7 @@ const FaultCase kFaultCases[] = {
      "BOARD/WELCOME.BBS",
      "Input/output error",
      After::kGone,
-     After::kCopied},
+     After::kCredited},
     {"UnreadableScreenByItsMode",
      {},
      MakeScreenUnreadable,
@@ -216,7 +212,7 @@ const FaultCase kFaultCases[] = {
      "BOARD/WELCOME.BBS",
      "Permission denied",
      After::kGone,
-     After::kCopied},
+     After::kCredited},
     // The disk fills up: a half-written file never takes a target's place.
     {"DiskFullDuringTheCopies",
      {{Job::kWrite, "BOARD/", ENOSPC, 10}},
@@ -227,33 +223,48 @@ const FaultCase kFaultCases[] = {
      "No space left on device",
      After::kGone,
      After::kGone},
-    {"DiskFullDuringTheBbsCredit",
-     {{Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 10, 1}},
+    // A target is written once, with its credit line: a write that fails leaves no target, and
+    // the credit step finds it absent.
+    {"DiskFullWhileWritingTheBbsTarget",
+     {{Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 10}},
      nullptr,
      false,
-     61,
+     kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "No space left on device",
-     After::kCopied,
-     After::kCopied},
-    {"DiskFullDuringTheScrCredit",
-     {{Job::kWrite, "BOARD/WELCOME.SCR", ENOSPC, 10, 1}},
+     After::kGone,
+     After::kCredited},
+    {"DiskFullWhileWritingTheScrTarget",
+     {{Job::kWrite, "BOARD/WELCOME.SCR", ENOSPC, 10}},
      nullptr,
      false,
-     61,
+     kNoTargetFile,
      "BOARD/WELCOME.SCR",
      "No space left on device",
      After::kCredited,
-     After::kCopied},
-    {"CreditFailingAtItsCommit",
-     {{Job::kCommit, "BOARD/WELCOME.BBS", EIO, 0, 1}},
+     After::kGone},
+    {"TargetFailingAtItsCommit",
+     {{Job::kCommit, "BOARD/WELCOME.BBS", EIO}},
      nullptr,
      false,
-     57,
+     kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Input/output error",
-     After::kCopied,
-     After::kCopied},
+     After::kGone,
+     After::kCredited},
+    // Yesterday's target could be neither removed nor replaced; rewriting it for its credit
+    // fails too, and it stays whole.
+    {"CreditRewriteOfAnOldTargetFailing",
+     {{Job::kRemove, "BOARD/WELCOME.BBS", EACCES},
+      {Job::kOpenRead, "HOL/xmas.BBS", EACCES},
+      {Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 3}},
+     nullptr,
+     false,
+     61,
+     "BOARD/WELCOME.BBS",
+     "No space left on device",
+     After::kOld,
+     After::kCredited},
     // Directories that are not there or cannot be searched, and a target that is one.
     {"UnsearchableScreenDirectory",
      {{Job::kStat, "HOL/", EACCES}},

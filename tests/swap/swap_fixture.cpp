@@ -25,6 +25,8 @@ class FailingOutputFile final : public OutputFile {
 }  // namespace
 
 std::unique_ptr<OutputFile> FaultyFiles::OpenWrite(const std::string& path, WriteMode mode) {
+  // The swap writes its copies itself (with their credit line), so a copy fails here.
+  if (fail_copy_to.count(path) != 0) throw ServiceError(61, path, "No space left on device");
   auto file = real_.OpenWrite(path, mode);
   if (mode != WriteMode::kReplace || fail_replace.count(path) == 0) return file;
   return std::make_unique<FailingOutputFile>(std::move(file), path, fail_after_bytes);

@@ -187,7 +187,7 @@ TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
       << result.diagnostics[0];
   EXPECT_NE(result.diagnostics[0].find("No space left on device"), std::string::npos)
       << result.diagnostics[0];
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), harness.dir.Read("HOL/xmas.SCR"))
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit))
       << "the .SCR copy went on";
 }
 
@@ -202,17 +202,15 @@ TEST_F(HolidayRunTest, FailedRemovalIsReportedOnceAndTheRunGoesOn) {
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
 }
 
-TEST_F(HolidayRunTest, CreditRewriteThatFailsLeavesTheTargetWholeAndNoTemporary) {
+TEST_F(HolidayRunTest, TargetWriteThatFailsHalfwayLeavesNoTargetAndNoTemporary) {
   faulty.fail_replace.insert(harness.dir.Path("BOARD/WELCOME.BBS"));
   faulty.fail_after_bytes = 10;
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      Lines({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...", " 61"})));
-  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), harness.dir.Read("HOL/xmas.BBS"))
-      << "the copied screen stays as it was, without its credit";
+      result.transcript, Lines({"XMAS.BBS", "XMAS.SCR", "One moment please...",
+                                "Adding credits to file...", "TARGET FILE DOES NOT EXIST."})));
+  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.SCR") << "no half-written .BBS target";
 }
 
 }  // namespace

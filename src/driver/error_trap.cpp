@@ -10,9 +10,20 @@ ErrorTrap::ErrorTrap(RunState& state, Console& console, Keyboard& keyboard,
                      Diagnostics& diagnostics)
     : state_(state), console_(console), keyboard_(keyboard), diagnostics_(diagnostics) {}
 
+namespace {
+
+// A name too long for any file system is still shown whole enough to be found in the setup.
+std::string Shown(std::string_view path) {
+  constexpr std::size_t kKept = 120;
+  if (path.size() <= 2 * kKept + 3) return std::string(path);
+  return std::string(path.substr(0, kKept)) + "..." + std::string(path.substr(path.size() - kKept));
+}
+
+}  // namespace
+
 void ErrorTrap::End(int number, std::string_view path, std::string_view reason) {
   std::string line = "error " + std::to_string(number) + ": ";
-  if (!path.empty()) line += std::string(path) + ": ";
+  if (!path.empty()) line += Shown(path) + ": ";
   line += reason;
   diagnostics_.Line(line);
   throw RunEnded{number};

@@ -38,8 +38,13 @@ int PosixClock::SecondsSinceMidnight() const {
 }
 
 void StandardErrorDiagnostics::Line(std::string_view text) {
+  // Names come from the operator's files; their control bytes must not reach a terminal.
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
   std::fflush(stdout);
-  std::fprintf(stderr, "talact: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "talact: %s\n", shown.c_str());
 }
 
 PosixHost::PosixHost()

@@ -98,5 +98,16 @@ TEST_F(ErrorTrapTest, ServiceErrorShowsItsNumberAndNamesPathAndReason) {
             std::vector<std::string>{"error 62: /x/TALACT.CFG: read past the end of the file"});
 }
 
+TEST_F(ErrorTrapTest, LongNamesAreShortenedOnStandardError) {
+  const std::string path = "/board/" + std::string(100000, 'n') + "/x.BBS";
+  EXPECT_TRUE(Ends([&] { trap.Handle(ServiceError(kBadFileName, path, "name too long")); }));
+  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
+  const std::string& line = harness.diagnostics.lines[0];
+  EXPECT_LT(line.size(), 300U);
+  EXPECT_EQ(line.rfind("error 64: /board/nnn", 0), 0U) << line;
+  EXPECT_NE(line.find("...nnn"), std::string::npos) << line;
+  EXPECT_NE(line.find("n/x.BBS: name too long"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace talact

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/runtime.h"
+#include "piece_input.h"
 #include "swap/credit_lines.h"
 #include "swap/credit_rewrite.h"
 
@@ -51,25 +52,6 @@ bool OnlyCrLfLines(std::string_view out) {
   }
   return true;
 }
-
-class PieceInput final : public talact::InputFile {
- public:
-  PieceInput(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, piece_, bytes_.size() - pos_});
-    std::copy_n(bytes_.data() + pos_, n, buffer);
-    pos_ += n;
-    return n;
-  }
-  [[nodiscard]] std::int64_t Length() const override {
-    return static_cast<std::int64_t>(bytes_.size());
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t piece_;
-  std::size_t pos_ = 0;
-};
 
 class StringOutput final : public talact::OutputFile {
  public:
@@ -118,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rewriter.Feed(screen, streamed);
   Check(streamed == once);
 
-  PieceInput input(screen, piece);
+  talact::fuzz::PieceInput input(screen, piece);
   StringOutput output;
   talact::RewriteWithCredit(input, output, credit);
   Check(!output.committed);

@@ -13,6 +13,7 @@
 #include "driver/run_context.h"
 #include "driver/run_state.h"
 #include "driver/runtime.h"
+#include "piece_input.h"
 
 namespace talact::fuzz {
 
@@ -37,7 +38,7 @@ class MemoryFiles final : public FileSystem {
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override {
     const auto it = files.find(path);
     if (it == files.end()) throw ServiceError(kFileNotFound, path, "no such file");
-    return std::make_unique<Input>(it->second);
+    return std::make_unique<PieceInput>(it->second, 7);  // small, uneven reads
   }
   [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
                                                       WriteMode mode) override {
@@ -47,24 +48,6 @@ class MemoryFiles final : public FileSystem {
   void Copy(const std::string& from, const std::string& to) override { files[to] = files.at(from); }
 
  private:
-  class Input final : public InputFile {
-   public:
-    explicit Input(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-      // Small, uneven reads find the faults at buffer edges.
-      const std::size_t n = std::min({size, bytes_.size() - pos_, std::size_t{7}});
-      std::copy_n(bytes_.data() + pos_, n, buffer);
-      pos_ += n;
-      return n;
-    }
-    [[nodiscard]] std::int64_t Length() const override {
-      return static_cast<std::int64_t>(bytes_.size());
-    }
-
-   private:
-    std::string bytes_;
-    std::size_t pos_ = 0;
-  };
   class Output final : public OutputFile {
    public:
     Output(MemoryFiles& owner, std::string path, std::string bytes)

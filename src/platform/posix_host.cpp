@@ -1,6 +1,7 @@
 #include "platform/posix_host.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -20,6 +21,13 @@ std::tm LocalNow() {
   std::tm local{};
   localtime_r(&now, &local);
   return local;
+}
+
+// Absolute, so that every path in a message names its file wherever the log is read.
+std::string CurrentDirectory() {
+  std::error_code error;
+  const auto path = std::filesystem::current_path(error);
+  return error ? std::string() : path.string();
 }
 
 }  // namespace
@@ -49,7 +57,7 @@ void StandardErrorDiagnostics::Line(std::string_view text) {
 
 PosixHost::PosixHost()
     : console_(MakeStandardOutputSink(environment_)),
-      files_(environment_),
+      files_(environment_, CurrentDirectory()),
       printer_(environment_),
       platform_{*console_, keyboard_, files_, printer_, clock_, diagnostics_} {}
 

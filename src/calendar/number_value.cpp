@@ -1,7 +1,8 @@
 #include "calendar/number_value.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -70,10 +71,11 @@ double NumberValue(std::string_view text) {
   } else if (magnitude >= -400) {
     digits += 'e';
     digits += std::to_string(scale);
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-      value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    // The program never changes its locale, so strtod reads the point as "." like from_chars
+    // would; it spares the program the maths library at start-up.
+    errno = 0;
+    value = std::strtod(digits.c_str(), nullptr);
+    if (errno == ERANGE) value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
 }
@@ -85,7 +87,8 @@ std::int16_t RoundToInt16(double value) {
   }
   double rounded = std::floor(value);
   const double fraction = value - rounded;  // exact below 2^52
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+  if (fraction > 0.5 || (fraction == 0.5 && static_cast<std::int64_t>(rounded) % 2 != 0))
+    rounded += 1.0;
   if (rounded < -32768.0 || rounded > 32767.0) {
     throw ServiceError(kOverflow, "", "number too large for its field");
   }

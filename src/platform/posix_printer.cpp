@@ -48,8 +48,12 @@ void PosixPrinter::Open() {
     fd_ = pipe_fds[1];
     return;
   }
-  fd_ = ::open(name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+  // Opened without waiting: a printer that is off, or a pipe nobody reads, is "not ready" at
+  // once instead of holding the run for ever. Writing then waits for the device as usual.
+  fd_ = ::open(name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+               0644);
   if (fd_ < 0) throw ServiceError(kPrinterNotReady, name_, std::strerror(errno));
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 void PosixPrinter::Write(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include "platform/posix_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "driver/errors.h"
 #include "support/error_number.h"
@@ -42,6 +43,15 @@ TEST(PosixPrinterTest, FailuresCarryThePrinterNumbers) {
   PosixPrinter full(environment);
   full.Open();
   EXPECT_EQ(testing::ErrorNumberOf([&] { full.Write("x\r\n"); }), kOutOfPaper);
+}
+
+TEST(PosixPrinterTest, APipeNobodyReadsIsNotReadyAtOnce) {
+  testing::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Path("lp").c_str(), 0600), 0);
+  testing::FakeEnvironment environment;
+  environment.values["TALACT_PRINTER"] = dir.Path("lp");
+  PosixPrinter printer(environment);
+  EXPECT_EQ(testing::ErrorNumberOf([&] { printer.Open(); }), kPrinterNotReady);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace talact {
 namespace {
 
-constexpr std::size_t kBufferSize = 16 * 1024;  // the lists are small
+constexpr std::size_t kBufferSize = std::size_t{16} * 1024;  // the lists are small
 
 }  // namespace
 

@@ -181,7 +181,7 @@ class ReplacingOutputFile final : public OutputFile {
   }
 
  private:
-  static constexpr std::size_t kFlushSize = 64 * 1024;
+  static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
   void Flush() {
     WriteAll(fd_, pending_, path_);
     pending_.clear();
@@ -311,7 +311,7 @@ void PosixFileSystem::Remove(const std::string& path) {
 void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
   const auto input = OpenRead(from);
   ReplacingOutputFile output(to, temporaries_);
-  std::string buffer(64 * 1024, '\0');
+  std::string buffer(std::size_t{64} * 1024, '\0');
   for (std::size_t got = input->Read(buffer.data(), buffer.size()); got > 0;
        got = input->Read(buffer.data(), buffer.size())) {
     output.Write(std::string_view(buffer.data(), got));

@@ -1,9 +1,9 @@
 #include "platform/posix_host.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 namespace talact {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kEndOfText = 26;
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 
 bool IsSpecial(char c) { return c == '\r' || c == '\n' || c == kEndOfText; }
 

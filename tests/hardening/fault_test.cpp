@@ -14,7 +14,7 @@
 #include "driver/console.h"
 #include "driver/errors.h"
 #include "hardening/board_snapshot.h"
-#include "hardening/injected_faults.h"
+#include "support/injected_faults.h"
 #include "support/process.h"
 #include "support/run_harness.h"
 #include "swap/credit_lines.h"
@@ -67,13 +67,7 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
 
   RunResult RunOver(FileSystem& files) {
     harness.clock.Set(kChristmas);
-    Platform platform{harness.sink,    harness.keyboard, files,
-                      harness.printer, harness.clock,    harness.diagnostics};
-    RunResult result;
-    result.status = talact::Run(platform, {});
-    result.transcript = harness.sink.text;
-    result.diagnostics = harness.diagnostics.lines;
-    return result;
+    return harness.RunOver(files);
   }
 
   void ExpectTarget(const std::string& relative, After after, const std::string& old_bytes,

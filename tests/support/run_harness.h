@@ -43,14 +43,14 @@ class RunHarness {
 
   // Runs the program as `talact <words>` in `dir`.
   RunResult Run(const std::vector<std::string>& words = {});
+  // The same over another file system (one that fails on purpose, say) in place of `files`.
+  RunResult RunOver(FileSystem& other, const std::vector<std::string>& words = {});
 
   // Writes a TALACT.CFG with the given lines, each ended by CR LF.
   void WriteConfig(const std::vector<std::string>& lines);
   // A board with screens in HOL/, display files in BOARD/, target WELCOME, ANSI on, the given
   // swap screens; TALACT.BBS and TALACT.SCR in HOL/; ONOFF.LST with every holiday on.
   void WriteStandardBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
-
-  Platform platform;
 };
 
 // One step at a time: the parts of a run, wired as `Run` wires them, over a harness's host.

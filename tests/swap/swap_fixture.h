@@ -4,40 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
+#include "support/injected_faults.h"
 #include "support/run_harness.h"
 
 namespace talact::testing {
-
-// The real disk, with chosen jobs failing the way a full or broken disk makes them fail.
-class FaultyFiles final : public FileSystem {
- public:
-  explicit FaultyFiles(FileSystem& real) : real_(real) {}
-
-  std::set<std::string> fail_copy_to;  // host paths whose copy fails
-  std::set<std::string> fail_remove;   // host paths whose removal fails
-  // Host paths whose replacement fails once this many bytes have been written.
-  std::set<std::string> fail_replace;
-  std::size_t fail_after_bytes = 0;
-
-  [[nodiscard]] std::string Resolve(std::string_view dos_name) const override {
-    return real_.Resolve(dos_name);
-  }
-  [[nodiscard]] Status Stat(const std::string& path) const override { return real_.Stat(path); }
-  [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override {
-    return real_.OpenRead(path);
-  }
-  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
-                                                      WriteMode mode) override;
-  void Remove(const std::string& path) override;
-  void Copy(const std::string& from, const std::string& to) override;
-
- private:
-  FileSystem& real_;
-};
 
 class SwapRunTest : public ::testing::Test {
  protected:
@@ -54,7 +27,7 @@ class SwapRunTest : public ::testing::Test {
   RunResult RunFaultyOn(const std::string& today);
 
   RunHarness harness;
-  FaultyFiles faulty{harness.files};
+  InjectedFaults faulty{harness.files};
 };
 
 // The run's console ends with exactly `expected`, right after the title screen's empty row

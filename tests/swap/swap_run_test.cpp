@@ -2,6 +2,7 @@
 // its fallbacks and errors, and the credit step behind them.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "swap/credit_lines.h"
@@ -176,7 +177,8 @@ TEST_F(HolidayRunTest, SecondRunOnTheSameDayGivesTheSameTargets) {
 }
 
 TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
-  faulty.fail_copy_to.insert(harness.dir.Path("BOARD/WELCOME.BBS"));
+  faulty.faults.push_back(
+      {InjectedFaults::Job::kOpenWrite, harness.dir.Path("BOARD/WELCOME.BBS"), ENOSPC});
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
@@ -193,7 +195,8 @@ TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
 
 TEST_F(HolidayRunTest, FailedRemovalIsReportedOnceAndTheRunGoesOn) {
   harness.dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
-  faulty.fail_remove.insert(harness.dir.Path("BOARD/WELCOME.BBS"));
+  faulty.faults.push_back(
+      {InjectedFaults::Job::kRemove, harness.dir.Path("BOARD/WELCOME.BBS"), EACCES});
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 0) << result.transcript;
   ASSERT_EQ(result.diagnostics.size(), 1U);
@@ -203,8 +206,8 @@ TEST_F(HolidayRunTest, FailedRemovalIsReportedOnceAndTheRunGoesOn) {
 }
 
 TEST_F(HolidayRunTest, TargetWriteThatFailsHalfwayLeavesNoTargetAndNoTemporary) {
-  faulty.fail_replace.insert(harness.dir.Path("BOARD/WELCOME.BBS"));
-  faulty.fail_after_bytes = 10;
+  faulty.faults.push_back(
+      {InjectedFaults::Job::kWrite, harness.dir.Path("BOARD/WELCOME.BBS"), ENOSPC, 10});
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(

@@ -1,4 +1,4 @@
-#include "hardening/injected_faults.h"
+#include "support/injected_faults.h"
 
 #include <cstring>
 

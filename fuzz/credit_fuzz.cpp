@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 #include "piece_input.h"
 #include "swap/credit_lines.h"
 #include "swap/credit_rewrite.h"

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "driver/console.h"
-#include "driver/error_trap.h"
-#include "driver/errors.h"
-#include "driver/file_channel.h"
-#include "driver/run_context.h"
-#include "driver/run_state.h"
-#include "driver/runtime.h"
+#include "core/console.h"
+#include "core/error_trap.h"
+#include "core/errors.h"
+#include "core/file_channel.h"
+#include "core/run_context.h"
+#include "core/run_state.h"
+#include "core/runtime.h"
 #include "piece_input.h"
 
 namespace talact::fuzz {

@@ -1,7 +1,7 @@
 // The 102 built-in holidays of this year.
 #pragma once
 
-#include "driver/run_state.h"
+#include "core/run_state.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // The operator's own holidays as entries 103 onwards.
 #pragma once
 
-#include "driver/run_state.h"
+#include "core/run_state.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // This year's holiday table, built once per run.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

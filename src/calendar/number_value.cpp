@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // Today's date from the one date text of the run ("MM-DD-YYYY" in `TodayTextCache`).
 #pragma once
 
-#include "driver/run_state.h"
+#include "core/run_state.h"
 
 namespace talact {
 

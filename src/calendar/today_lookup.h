@@ -1,7 +1,7 @@
 // Today's holiday: the enabled entry of today's date with the highest number.
 #pragma once
 
-#include "driver/run_state.h"
+#include "core/run_state.h"
 
 namespace talact {
 

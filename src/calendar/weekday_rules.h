@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/holiday_record.h"
-#include "driver/run_state.h"
+#include "core/run_state.h"
 
 namespace talact {
 

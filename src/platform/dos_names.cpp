@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 
 namespace talact {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 
 namespace talact {
 

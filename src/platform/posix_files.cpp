@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "driver/errors.h"
-#include "driver/text_case.h"
+#include "core/errors.h"
+#include "core/text_case.h"
 #include "platform/dos_names.h"
 
 namespace talact {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 #include "platform/posix_files.h"
 #include "platform/posix_printer.h"
 #include "platform/posix_terminal.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 
 extern char** environ;  // NOLINT: the host's environment, handed on to the spooler
 

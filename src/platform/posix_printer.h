@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "driver/console_sinks.h"
-#include "driver/runtime.h"
+#include "core/runtime.h"
+#include "platform/console_sinks.h"
 
 namespace talact {
 

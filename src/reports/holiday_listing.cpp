@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calendar/holiday_table.h"
-#include "driver/keyboard_input.h"
+#include "core/keyboard_input.h"
 #include "reports/printer_question.h"
 
 namespace talact {

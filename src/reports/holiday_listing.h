@@ -2,7 +2,7 @@
 // or on the printer.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "driver/keyboard_input.h"
-#include "driver/text_case.h"
+#include "core/keyboard_input.h"
+#include "core/text_case.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // The question both reports begin with: printer or console.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

@@ -2,7 +2,7 @@
 // screens the random pick can choose from.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

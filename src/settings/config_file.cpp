@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "driver/error_trap.h"
-#include "driver/file_probe.h"
+#include "core/error_trap.h"
+#include "core/file_probe.h"
 
 namespace talact {
 

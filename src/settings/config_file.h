@@ -2,7 +2,7 @@
 // ANSI switch and the screens to pick from on an ordinary day.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

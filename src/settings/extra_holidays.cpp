@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/file_probe.h"
+#include "core/file_probe.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // ADDHOL.LST: the operator's own holidays, one field each ("MMDDCODE").
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

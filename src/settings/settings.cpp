@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/text_case.h"
+#include "core/text_case.h"
 
 namespace talact {
 

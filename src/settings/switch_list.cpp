@@ -1,8 +1,8 @@
 #include "settings/switch_list.h"
 
-#include "driver/error_trap.h"
-#include "driver/file_probe.h"
-#include "driver/text_case.h"
+#include "core/error_trap.h"
+#include "core/file_probe.h"
+#include "core/text_case.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // ONOFF.LST: one switch per built-in holiday, in table order.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

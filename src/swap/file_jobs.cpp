@@ -1,6 +1,6 @@
 #include "swap/file_jobs.h"
 
-#include "driver/errors.h"
+#include "core/errors.h"
 #include "swap/credit_lines.h"
 #include "swap/credit_rewrite.h"
 #include "swap/target_paths.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/error_trap.h"
-#include "driver/file_probe.h"
-#include "driver/random_fraction.h"
-#include "driver/text_case.h"
+#include "core/error_trap.h"
+#include "core/file_probe.h"
+#include "core/random_fraction.h"
+#include "core/text_case.h"
 #include "swap/file_jobs.h"
 #include "swap/target_paths.h"
 

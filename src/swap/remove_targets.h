@@ -1,7 +1,7 @@
 // Deletes the target display files the previous run left.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // Decides today's holiday and names its screens, or picks one at random.
 #pragma once
 
-#include "driver/run_context.h"
+#include "core/run_context.h"
 
 namespace talact {
 

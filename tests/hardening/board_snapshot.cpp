@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/text_case.h"
+#include "core/text_case.h"
 
 namespace fs = std::filesystem;
 

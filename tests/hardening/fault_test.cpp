@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/errors.h"
+#include "core/console.h"
+#include "core/errors.h"
 #include "hardening/board_snapshot.h"
 #include "support/injected_faults.h"
 #include "support/process.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/errors.h"
+#include "core/console.h"
+#include "core/errors.h"
 #include "hardening/board_snapshot.h"
 #include "support/run_harness.h"
 #include "swap/credit_lines.h"

@@ -1,8 +1,8 @@
-#include "driver/console_sinks.h"
+#include "platform/console_sinks.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/console.h"
+#include "core/console.h"
 
 namespace talact {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 #include "platform/dos_names.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 #include "support/error_number.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 #include "support/run_harness.h"
 
 namespace talact {

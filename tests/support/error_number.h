@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 
 namespace talact::testing {
 

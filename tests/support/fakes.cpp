@@ -1,6 +1,6 @@
 #include "support/fakes.h"
 
-#include "driver/errors.h"
+#include "core/errors.h"
 
 namespace talact::testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/console_sinks.h"
-#include "driver/runtime.h"
+#include "core/runtime.h"
+#include "platform/console_sinks.h"
 
 namespace talact::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 
 namespace talact::testing {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/error_trap.h"
-#include "driver/file_channel.h"
-#include "driver/run.h"
-#include "driver/run_context.h"
-#include "driver/run_state.h"
+#include "app/run.h"
+#include "core/console.h"
+#include "core/error_trap.h"
+#include "core/file_channel.h"
+#include "core/run_context.h"
+#include "core/run_state.h"
 #include "platform/posix_files.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "driver/random_fraction.h"
+#include "core/random_fraction.h"
 
 namespace talact {
 namespace {

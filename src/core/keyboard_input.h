@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/runtime.h"
+#include "core/console.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -1,4 +1,4 @@
-#include "driver/text_case.h"
+#include "core/text_case.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "driver/file_channel.h"
+#include "core/file_channel.h"
 
 #include "calendar/number_value.h"
-#include "driver/errors.h"
+#include "core/errors.h"
 
 namespace talact {
 namespace {

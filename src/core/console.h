@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 
 namespace talact {
 

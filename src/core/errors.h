@@ -50,7 +50,7 @@ class ServiceError : public std::runtime_error {
   std::string reason_;
 };
 
-// Thrown by the trap when it ends the run; the driver turns it into the exit status.
+// Thrown by the trap when it ends the run; the run turns it into the exit status.
 struct RunEnded {
   int number;
 };

@@ -1,8 +1,8 @@
-#include "driver/error_trap.h"
+#include "core/error_trap.h"
 
 #include <string>
 
-#include "driver/keyboard_input.h"
+#include "core/keyboard_input.h"
 
 namespace talact {
 

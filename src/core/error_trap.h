@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "driver/console.h"
-#include "driver/errors.h"
-#include "driver/run_state.h"
-#include "driver/runtime.h"
+#include "core/console.h"
+#include "core/errors.h"
+#include "core/run_state.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -1,13 +1,13 @@
-#include "driver/run.h"
+#include "app/run.h"
 
 #include <exception>
 
 #include "calendar/today_date.h"
-#include "driver/console.h"
-#include "driver/error_trap.h"
-#include "driver/file_channel.h"
-#include "driver/run_context.h"
-#include "driver/text_case.h"
+#include "core/console.h"
+#include "core/error_trap.h"
+#include "core/file_channel.h"
+#include "core/run_context.h"
+#include "core/text_case.h"
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
 #include "reports/title_screen.h"

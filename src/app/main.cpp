@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.h"
-#include "driver/usage.h"
+#include "app/run.h"
+#include "app/usage.h"
 #include "platform/posix_host.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
 // What every step of a run works with: the run's state and the services of its host.
 #pragma once
 
-#include "driver/console.h"
-#include "driver/file_channel.h"
-#include "driver/run_state.h"
-#include "driver/runtime.h"
+#include "core/console.h"
+#include "core/file_channel.h"
+#include "core/run_state.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -1,8 +1,8 @@
-#include "driver/file_channel.h"
+#include "core/file_channel.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 #include "platform/posix_files.h"
 #include "support/error_number.h"
 #include "support/fakes.h"

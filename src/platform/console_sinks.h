@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/runtime.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -1,4 +1,4 @@
-#include "driver/random_fraction.h"
+#include "core/random_fraction.h"
 
 #include <cstdint>
 #include <random>

@@ -1,4 +1,4 @@
-#include "driver/keyboard_input.h"
+#include "core/keyboard_input.h"
 
 namespace talact {
 

@@ -1,8 +1,8 @@
-#include "driver/file_probe.h"
+#include "core/file_probe.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 #include "support/run_harness.h"
 
 namespace talact {

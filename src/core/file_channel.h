@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/errors.h"
-#include "driver/runtime.h"
+#include "core/console.h"
+#include "core/errors.h"
+#include "core/runtime.h"
 
 namespace talact {
 

@@ -1,8 +1,8 @@
-#include "driver/console_sinks.h"
+#include "platform/console_sinks.h"
 
 #include <array>
 
-#include "driver/cp437.h"
+#include "platform/cp437.h"
 
 namespace talact {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/run_state.h"
-#include "driver/runtime.h"
+#include "core/console.h"
+#include "core/run_state.h"
+#include "core/runtime.h"
 
 namespace talact {
 

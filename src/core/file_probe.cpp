@@ -1,8 +1,8 @@
-#include "driver/file_probe.h"
+#include "core/file_probe.h"
 
 #include <string>
 
-#include "driver/errors.h"
+#include "core/errors.h"
 
 namespace talact {
 

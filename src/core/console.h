@@ -40,6 +40,8 @@ class Console {
   // what stands on screen. Before a wait the cursor's own row is still being written.
   void Settle(bool final = false);
 
+  // Whether long output should pause so that a person can read the screen.
+  [[nodiscard]] bool ReadOnScreen() const { return sink_.ReadOnScreen(); }
   [[nodiscard]] int CursorRow() const { return row_; }
   [[nodiscard]] int CursorColumn() const { return column_; }
   [[nodiscard]] unsigned char CharAt(int row, int column) const;

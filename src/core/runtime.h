@@ -35,6 +35,8 @@ class ConsoleSink {
   virtual void AwaitingInput(const std::string* /*rows*/, int /*cursor_row*/) {}
   // The terminal echoed typed text itself; the sink must not draw it again.
   [[nodiscard]] virtual bool EchoesInput() const = 0;
+  // Someone reads the rows on a screen as they come (a terminal), so long output stops for them.
+  [[nodiscard]] virtual bool ReadOnScreen() const { return false; }
 };
 
 class Keyboard {

@@ -30,6 +30,7 @@ class AnsiConsoleSink final : public ConsoleSink {
   void RowScrolledOff(std::string_view row) override;
   void Settle(const std::string* rows, int through_row) override;
   [[nodiscard]] bool EchoesInput() const override { return options_.terminal_echoes; }
+  [[nodiscard]] bool ReadOnScreen() const override { return true; }
 
  private:
   void Color();

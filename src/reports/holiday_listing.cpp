@@ -13,6 +13,7 @@ namespace talact {
 namespace {
 
 // A console screen: header, rule, 20 entries and the pause line; then 22 entries per pause.
+// Output that nobody reads as a screen (a file, a pipe) does not pause.
 constexpr std::array<int, 6> kPauseBefore = {21, 43, 65, 87, 109, 131};
 // A printed page: the margin, header and rule, then 53 entries on page 1 and 66 on page 2.
 constexpr std::array<int, 2> kPageBreakBefore = {54, 120};
@@ -53,7 +54,7 @@ void ListOnScreen(RunContext& run) {
   run.console.ClearScreen();
   WriteHeader(run.console);
   for (int entry = 1; entry <= run.state.HolidayCount; ++entry) {
-    if (IsOneOf(kPauseBefore, entry)) {
+    if (run.console.ReadOnScreen() && IsOneOf(kPauseBefore, entry)) {
       run.console.PrintText("PRESS ANY KEY TO CONTINUE...", Ending::kNewline);
       // With input at its end the wait returns at once and the listing runs through.
       WaitKey(run.console, run.keyboard);

@@ -88,6 +88,26 @@ TEST_P(ListingFormTest, ScreenFormPausesBeforeTheGivenEntriesOnly) {
   EXPECT_EQ(at, lines.size()) << "nothing follows the last row";
 }
 
+TEST_P(ListingFormTest, OutputThatIsNoScreenIsTheScreenFormWithoutItsPauses) {
+  const auto& c = GetParam();
+  PrepareReportBoard(harness, "07-04-1992", c.extras);
+  harness.keyboard.TypeLine("");
+  harness.keyboard.PressKeys(10);
+  std::string expected = harness.Run({"LIST"}).transcript;
+  for (auto at = expected.find(kPause + "\n"); at != std::string::npos;
+       at = expected.find(kPause + "\n")) {
+    expected.erase(at, kPause.size() + 1);
+  }
+
+  harness.sink.screen = false;
+  harness.keyboard.waits = 0;
+  harness.keyboard.TypeLine("");
+  const auto result = harness.Run({"LIST"});
+  ASSERT_EQ(result.status, 0) << result.transcript;
+  EXPECT_EQ(harness.keyboard.waits, 0);
+  EXPECT_EQ(result.transcript, expected);
+}
+
 TEST_P(ListingFormTest, PrinterFormPagesMarginsFormFeedsAndConsoleCopy) {
   const auto& c = GetParam();
   PrepareReportBoard(harness, "07-04-1992", c.extras);

@@ -92,7 +92,30 @@ TEST(ListBinaryTest, FirstScreenInARealTerminal) {
   EXPECT_EQ(rows[22], kPause);
 }
 
-TEST(ListBinaryTest, RedirectedWithoutInputWritesTheWholeTable) {
+TEST(ListBinaryTest, RedirectedAtATerminalAsksThereAndNeverPauses) {
+  if (RunProcess({"sh", "-c", "command -v tmux"}, "/").status != 0) {
+    GTEST_SKIP() << "tmux is not installed";
+  }
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  const Tmux tmux(harness.dir.path());
+  const std::string script =
+      std::string("'") + TALACT_BINARY + "' LIST > year.txt; echo \"ended $?\"; sleep 60";
+  const auto started = tmux.Command({"new-session", "-d", "-s", "talact", "-x", "80", "-y", "25",
+                                     "-c", harness.dir.path(), "sh", "-c", script});
+  ASSERT_EQ(started.status, 0) << started.err;
+
+  std::string screen;
+  ASSERT_TRUE(tmux.WaitFor("SEND TO PRINTER??", screen)) << screen;
+  ASSERT_EQ(tmux.Command({"send-keys", "-t", "talact", "Enter"}).status, 0);
+  ASSERT_TRUE(tmux.WaitFor("ended 0", screen)) << "no key but the answer is needed\n" << screen;
+  EXPECT_EQ(screen.find(kPause), std::string::npos) << screen;
+  const std::string year = harness.dir.Read("year.txt");
+  EXPECT_EQ(CountOf(year, kPause), 0);
+  EXPECT_EQ(CountOf(year, "\n"), 3 + 102) << year;
+}
+
+TEST(ListBinaryTest, RedirectedWritesTheWholeTableWithoutPauses) {
   RunHarness harness;
   harness.WriteStandardBoard();
   const auto result = RunProcess({TALACT_BINARY, "LIST"}, harness.dir.path(), {{"LC_ALL", "C"}});
@@ -100,10 +123,10 @@ TEST(ListBinaryTest, RedirectedWithoutInputWritesTheWholeTable) {
   auto lines = Split(result.out, "\n");
   ASSERT_EQ(lines.back(), "");
   lines.pop_back();
-  ASSERT_EQ(lines.size(), 3U + 102U + 4U) << result.out;
+  ASSERT_EQ(lines.size(), 3U + 102U) << result.out;
   EXPECT_EQ(lines[0], "SEND TO PRINTER??");
   EXPECT_EQ(lines[1], kHeader);
-  EXPECT_EQ(CountOf(result.out, kPause + "\n"), 4);
+  EXPECT_EQ(CountOf(result.out, kPause), 0);
   EXPECT_EQ(lines.back().substr(0, 14), " 102          ");
 }
 

@@ -69,11 +69,13 @@ class RecordingDiagnostics final : public Diagnostics {
   void Line(std::string_view text) override { lines.emplace_back(text); }
 };
 
-// The console as a log would show it: plain rows, CP437 bytes as they are.
+// The console as a log would show it: plain rows, CP437 bytes as they are. It stands for a
+// terminal (long output pauses) unless `screen` is cleared.
 class TranscriptSink final : public ConsoleSink {
  public:
   TranscriptSink() : plain_([this](std::string_view bytes) { text.append(bytes); }, false) {}
   std::string text;
+  bool screen = true;
 
   void Cleared() override { plain_.Cleared(); }
   void CursorMoved(int row, int column) override { plain_.CursorMoved(row, column); }
@@ -85,6 +87,7 @@ class TranscriptSink final : public ConsoleSink {
     plain_.Settle(rows, through_row);
   }
   [[nodiscard]] bool EchoesInput() const override { return false; }
+  [[nodiscard]] bool ReadOnScreen() const override { return screen; }
 
  private:
   PlainConsoleSink plain_;

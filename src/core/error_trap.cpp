@@ -29,6 +29,11 @@ void ErrorTrap::End(int number, std::string_view path, std::string_view reason) 
   throw RunEnded{number};
 }
 
+void ErrorTrap::Warn(int number, std::string_view host_path, std::string_view what) {
+  std::string line = number == 0 ? "warning: " : "warning " + std::to_string(number) + ": ";
+  diagnostics_.Line(line + Shown(host_path) + ": " + std::string(what));
+}
+
 void ErrorTrap::RaiseError(int number, std::string_view host_path) {
   switch (number) {
     case kNoConfigFile:
@@ -43,11 +48,13 @@ void ErrorTrap::RaiseError(int number, std::string_view host_path) {
       console_.PrintText("TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!", Ending::kNewline);
       End(number, host_path, "the default screen is missing or empty");
     case kNoHolidayScreen:
+      Warn(number, host_path, "the holiday screen is missing or empty; writing TALACT.BBS instead");
       console_.PrintText(state_.SourceBbs, Ending::kNone);
       console_.PrintText(" DOESN'T EXIST.  WRITING TALACT.BBS !", Ending::kNewline);
       state_.SourceBbs = "TALACT.BBS";
       return;
     case kNoPickedScreen:
+      Warn(number, host_path, "the picked screen is missing or empty; writing TALACT.BBS instead");
       console_.PrintText(state_.PickedName, Ending::kNone);
       console_.PrintText(" DOESN'T EXIST.  WRITING TALACT.BBS !", Ending::kNewline);
       state_.PickedName = "TALACT.BBS";

@@ -25,6 +25,10 @@ class ErrorTrap {
   // number is shown and ends the run (`RunEnded`).
   void Handle(const ServiceError& error);
 
+  // A repair after a missing screen: one line on standard error naming the file, so that a run
+  // with nothing on the console still tells the operator. `number` is the error repaired, or 0.
+  void Warn(int number, std::string_view host_path, std::string_view what);
+
  private:
   [[noreturn]] void End(int number, std::string_view path, std::string_view reason);
 

@@ -44,6 +44,8 @@ void CopyTodayScreens(RunContext& run) {
   if (ScreenPresent(run, state.SourceScr)) {
     CopyShown(run, state.SourceScr, CopyScreenToTargetScr);
   } else if (ScreenPresent(run, kDefaultScr)) {
+    run.trap.Warn(0, ScreenPath(run, state.SourceScr),
+                  "the holiday screen is missing or empty; writing TALACT.SCR instead");
     CopyShown(run, kDefaultScr, CopyScreenToTargetScr);
   }
 }

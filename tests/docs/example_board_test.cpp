@@ -65,6 +65,7 @@ struct SwapCase {
   std::vector<std::string> lines;
   const char* bbs_screen;  // the screen that becomes WELCOME.BBS
   const char* scr_screen;  // the screen that becomes WELCOME.SCR
+  const char* missing = nullptr;  // the code whose screens are missing: each repair warns
 };
 
 const SwapCase kSwapCases[] = {
@@ -87,13 +88,15 @@ const SwapCase kSwapCases[] = {
      "2026-11-05 08:00:00",
      {"BONF.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "TALACT.SCR"},
      "TALACT.BBS",
-     "TALACT.SCR"},
+     "TALACT.SCR",
+     "BONF"},
     // ONOFF.LST switches Armistice Day (84) off, so Veterans Day (8) is the day's holiday.
     {"SwitchedOffHolidayLeavesTheOtherOfItsDate",
      "2026-11-11 08:00:00",
      {"Vets.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "TALACT.SCR"},
      "TALACT.BBS",
-     "TALACT.SCR"},
+     "TALACT.SCR",
+     "Vets"},
 };
 
 void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
@@ -106,7 +109,15 @@ TEST_P(ExampleBoardSwapTest, PutsTheDaysScreensInPlaceWithTheCreditLine) {
   const ExampleBoard board;
   const ProcessResult result = board.Run(c.when);
   ASSERT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_EQ(result.err, "");
+  std::string warnings;
+  if (c.missing != nullptr) {
+    const std::string screens = board.dir().Path("HOL/") + c.missing;
+    warnings = "talact: warning 252: " + screens +
+               ".BBS: the holiday screen is missing or empty; writing TALACT.BBS instead\n"
+               "talact: warning: " +
+               screens + ".SCR: the holiday screen is missing or empty; writing TALACT.SCR instead\n";
+  }
+  EXPECT_EQ(result.err, warnings);
 
   std::string expected;
   for (const auto& line : c.lines) expected += line + "\n";

@@ -118,11 +118,16 @@ TEST_P(MalformedInputTest, FollowsTheReaderOrEndsWithAClearError) {
         << result.transcript.substr(result.transcript.size() -
                                     std::min<std::size_t>(result.transcript.size(), 300));
   }
+  // A screen that a bad entry names is missing: its repair warns, and is not the point here.
+  std::vector<std::string> errors;
+  for (const auto& line : result.diagnostics) {
+    if (line.rfind("warning", 0) != 0) errors.push_back(line);
+  }
   if (param.named == nullptr) {
-    EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics.front().substr(0, 300);
+    EXPECT_TRUE(errors.empty()) << errors.front().substr(0, 300);
   } else {
-    ASSERT_EQ(result.diagnostics.size(), 1U);
-    const std::string& line = result.diagnostics.front();
+    ASSERT_EQ(errors.size(), 1U);
+    const std::string& line = errors.front();
     EXPECT_NE(line.find(param.named), std::string::npos) << line.substr(0, 300);
     if (param.error != 0) {
       EXPECT_EQ(line.rfind("error " + std::to_string(param.error) + ": ", 0), 0U)

@@ -27,6 +27,7 @@ struct PickCase {
   std::string board;  // the names in BOARD/ afterwards
   std::optional<std::string> bbs_target;
   std::optional<std::string> scr_target;
+  std::string warned = {};  // the missing screen that the warning on standard error names
 };
 
 class PickRunTest : public SwapRunTest, public ::testing::WithParamInterface<PickCase> {};
@@ -42,7 +43,15 @@ TEST_P(PickRunTest, FillsTheTargetsAndCreditsWhatItFilled) {
   const auto result = RunOn(kLeapDay);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript, Lines(param.output)));
-  EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics[0];
+  if (param.warned.empty()) {
+    EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics[0];
+  } else {
+    ASSERT_EQ(result.diagnostics.size(), 1U);
+    EXPECT_EQ(result.diagnostics[0].rfind(
+                  "warning 251: " + harness.dir.Path("HOL/" + param.warned) + ": ", 0),
+              0U)
+        << result.diagnostics[0];
+  }
   EXPECT_EQ(harness.dir.List("BOARD"), param.board);
   if (param.bbs_target) {
     EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), *param.bbs_target);
@@ -124,7 +133,8 @@ const PickCase kPickCases[] = {
           "#1 DONE,"),
      "WELCOME.BBS",
      kDefaultBbsCredited,
-     std::nullopt},
+     std::nullopt,
+     "GONE.BBS"},
     {"MissingScrPickCopiesTheDefaultBbs",
      "1",
      {"GONE.SCR"},
@@ -134,7 +144,8 @@ const PickCase kPickCases[] = {
           "#1 DONE,"),
      "WELCOME.BBS",
      kDefaultBbsCredited,
-     std::nullopt},
+     std::nullopt,
+     "GONE.SCR"},
     {"OtherExtensionLeavesTheDefaultsToTheCopyStep",
      "1",
      {"README.TXT"},
@@ -174,8 +185,9 @@ TEST_F(PickTest, MissingPickWithoutTheDefaultScreenEndsInTheCreditStep) {
                                  Lines(Then({"No holiday today...", "GONE.BBS",
                                              "GONE.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
                                             "TARGET FILE DOES NOT EXIST."))));
-  ASSERT_EQ(result.diagnostics.size(), 2U) << "the failed copy, then the end of the run";
-  EXPECT_NE(result.diagnostics[0].find("TALACT.BBS"), std::string::npos) << result.diagnostics[0];
+  ASSERT_EQ(result.diagnostics.size(), 3U) << "the repair, the failed copy, the end of the run";
+  EXPECT_EQ(result.diagnostics[0].rfind("warning 251: ", 0), 0U) << result.diagnostics[0];
+  EXPECT_NE(result.diagnostics[1].find("TALACT.BBS"), std::string::npos) << result.diagnostics[1];
 }
 
 TEST_F(PickTest, PickDependsOnlyOnTheSecondTheRunStarted) {

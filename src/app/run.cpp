@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/option_overrides.h"
 #include "calendar/today_date.h"
 #include "core/console.h"
 #include "core/error_trap.h"
@@ -32,18 +33,28 @@ std::string CommandTail(const std::vector<std::string>& words) {
 
 namespace {
 
+enum class Command : std::uint8_t { kSwap, kList, kCheck };
+
+Command CommandOf(const std::string& tail) {
+  // The whole tail, folded once more, must be the word itself: "LIST " is no command.
+  const std::string word = UpperCase(tail);
+  if (word == "LIST") return Command::kList;
+  if (word == "CHECK") return Command::kCheck;
+  return Command::kSwap;
+}
+
 void Steps(RunContext& run) {
   LoadSettings(run);
   LoadSwitchFlags(run);
-  // The whole tail, folded once more, must be the word itself: "LIST " is no command.
-  const std::string word = UpperCase(run.state.CommandTail);
-  if (word == "LIST") {
-    ListHolidays(run);
-    return;
-  }
-  if (word == "CHECK") {
-    ReportSameDates(run);
-    return;
+  switch (CommandOf(run.state.CommandTail)) {
+    case Command::kList:
+      ListHolidays(run);
+      return;
+    case Command::kCheck:
+      ReportSameDates(run);
+      return;
+    case Command::kSwap:
+      break;
   }
   ReadTodayTexts(run.state);
   ShowTitleScreen(run);
@@ -55,18 +66,27 @@ void Steps(RunContext& run) {
 
 }  // namespace
 
-int Run(Platform& platform, const std::vector<std::string>& words, const RunObserver& at_end) {
+int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options,
+        const RunObserver& at_end) {
   RunState state;
   state.CommandTail = CommandTail(words);
+  if (options.dry_run && CommandOf(state.CommandTail) == Command::kSwap) {
+    // A dry run must never change a file, and the swap has no preview yet.
+    platform.diagnostics.Line("--dry-run: a swap run cannot be previewed yet; nothing was changed");
+    return 2;
+  }
+  FixedDateClock fixed_date(platform.clock, options.date.value_or(""));
+  Clock& clock = options.date ? fixed_date : platform.clock;
   // The date is read once; every step of the run sees the same day, even across midnight.
-  state.TodayTextCache = platform.clock.TodayText();
+  state.TodayTextCache = clock.TodayText();
 
-  Console console(platform.console);
+  SilentConsoleSink silent;
+  Console console(options.quiet ? silent : platform.console);
   FileChannel channel(platform.files, platform.printer);
   ErrorTrap trap(state, console, platform.keyboard, platform.diagnostics);
   channel.SetPrinterFaultHandler([&trap](const ServiceError& error) { trap.Handle(error); });
   RunContext run{state,          console,        platform.keyboard,    channel,
-                 platform.files, platform.clock, platform.diagnostics, trap};
+                 platform.files, clock,          platform.diagnostics, trap};
 
   console.ClearScreen();
   channel.Close();

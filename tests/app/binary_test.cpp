@@ -24,7 +24,7 @@ TEST(BinaryTest, HelpAndVersionTouchNoFile) {
   dir.Write("TALACT.CFG", "");  // a swap run would remove this empty file
   const auto help = RunProcess({TALACT_BINARY, "--help"}, dir.path());
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: talact [LIST | CHECK]\n", 0), 0U) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: talact [OPTION]... [LIST | CHECK]\n", 0), 0U) << help.out;
   const auto version = RunProcess({TALACT_BINARY, "--version"}, dir.path());
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("talact " TALACT_VERSION "\n", 0), 0U) << version.out;

@@ -4,15 +4,18 @@ namespace talact::testing {
 
 RunHarness::RunHarness() : files(environment, dir.path()) {}
 
-RunResult RunHarness::Run(const std::vector<std::string>& words) { return RunOver(files, words); }
+RunResult RunHarness::Run(const std::vector<std::string>& words, const RunOptions& options) {
+  return RunOver(files, words, options);
+}
 
-RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>& words) {
+RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>& words,
+                              const RunOptions& options) {
   RunResult result;
   sink.text.clear();
   diagnostics.lines.clear();
   Platform over{sink, keyboard, other, printer, clock, diagnostics};
   result.status =
-      talact::Run(over, words, [&result](const Console& console, const RunState& state) {
+      talact::Run(over, words, options, [&result](const Console& console, const RunState& state) {
         for (int r = 1; r <= kScreenRows; ++r) result.rows.push_back(console.RowText(r));
         result.state = state;
         result.screen = std::make_shared<Console>(console);

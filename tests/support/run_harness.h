@@ -41,10 +41,11 @@ class RunHarness {
   TranscriptSink sink;
   PosixFileSystem files;
 
-  // Runs the program as `talact <words>` in `dir`.
-  RunResult Run(const std::vector<std::string>& words = {});
+  // Runs the program as `talact <words>` with `options` in `dir`.
+  RunResult Run(const std::vector<std::string>& words = {}, const RunOptions& options = {});
   // The same over another file system (one that fails on purpose, say) in place of `files`.
-  RunResult RunOver(FileSystem& other, const std::vector<std::string>& words = {});
+  RunResult RunOver(FileSystem& other, const std::vector<std::string>& words = {},
+                    const RunOptions& options = {});
 
   // Writes a TALACT.CFG with the given lines, each ended by CR LF.
   void WriteConfig(const std::vector<std::string>& lines);

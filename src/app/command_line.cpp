@@ -1,0 +1,199 @@
+#include "app/command_line.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace talact {
+namespace {
+
+enum class Option : std::uint8_t { kDate, kDryRun, kDirectory, kQuiet, kHelp, kVersion };
+
+struct OptionName {
+  char short_name;  // '\0' for a long option only
+  std::string_view long_name;
+  bool takes_value;
+  Option option;
+};
+
+constexpr std::array<OptionName, 6> kOptions = {{
+    {'d', "date", true, Option::kDate},
+    {'n', "dry-run", false, Option::kDryRun},
+    {'C', "directory", true, Option::kDirectory},
+    {'q', "quiet", false, Option::kQuiet},
+    {'h', "help", false, Option::kHelp},
+    {'\0', "version", false, Option::kVersion},
+}};
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string LongName(const OptionName& option) { return "--" + std::string(option.long_name); }
+
+// Sets what the option asks for; a bad value becomes the line's error.
+void Apply(const OptionName& option, std::string_view value, CommandLine& line) {
+  switch (option.option) {
+    case Option::kDate:
+      line.options.date = ClockDate(value);
+      if (!line.options.date) {
+        line.error = "invalid date " + Quoted(value) +
+                     ": not a real day, written YYYY-MM-DD, of the years 0001 to 9999";
+      }
+      return;
+    case Option::kDryRun:
+      line.options.dry_run = true;
+      return;
+    case Option::kDirectory:
+      line.directories.emplace_back(value);
+      return;
+    case Option::kQuiet:
+      line.options.quiet = true;
+      return;
+    case Option::kHelp:
+      line.request = CommandLine::Request::kHelp;
+      return;
+    case Option::kVersion:
+      line.request = CommandLine::Request::kVersion;
+      return;
+  }
+}
+
+bool Done(const CommandLine& line) {
+  return !line.error.empty() || line.request != CommandLine::Request::kRun;
+}
+
+// The option a long name stands for: the one of that name, else the only one it begins.
+const OptionName* FindLong(std::string_view name, std::string_view word, std::string& error) {
+  std::vector<const OptionName*> begun;
+  for (const auto& option : kOptions) {
+    if (option.long_name == name) return &option;
+    if (option.long_name.starts_with(name)) begun.push_back(&option);
+  }
+  if (begun.size() == 1) return begun.front();
+  if (begun.empty()) {
+    error = "unrecognized option " + Quoted(word);
+  } else {
+    error = "option " + Quoted(word.substr(0, name.size() + 2)) + " is ambiguous; possibilities:";
+    for (const auto* option : begun) error += " " + Quoted(LongName(*option));
+  }
+  return nullptr;
+}
+
+const OptionName* FindShort(char name) {
+  for (const auto& option : kOptions) {
+    if (option.short_name == name) return &option;
+  }
+  return nullptr;
+}
+
+// "--name", "--name=value" or "--name value" at `arguments[at]`; `at` moves past a value taken
+// from the next word.
+void ReadLong(const std::vector<std::string>& arguments, std::size_t& at, CommandLine& line) {
+  const std::string_view word = arguments[at];
+  const std::string_view body = word.substr(2);
+  const auto equals = body.find('=');
+  const OptionName* option = FindLong(body.substr(0, equals), word, line.error);
+  if (option == nullptr) return;
+  if (equals != std::string_view::npos) {
+    if (!option->takes_value) {
+      line.error = "option " + Quoted(LongName(*option)) + " doesn't allow an argument";
+      return;
+    }
+    Apply(*option, body.substr(equals + 1), line);
+    return;
+  }
+  if (!option->takes_value) {
+    Apply(*option, {}, line);
+    return;
+  }
+  if (at + 1 == arguments.size()) {
+    line.error = "option " + Quoted(LongName(*option)) + " requires an argument";
+    return;
+  }
+  Apply(*option, arguments[++at], line);
+}
+
+// A cluster of short options ("-qn", "-d2026-12-25", "-qC DIR") at `arguments[at]`.
+void ReadShort(const std::vector<std::string>& arguments, std::size_t& at, CommandLine& line) {
+  const std::string_view word = arguments[at];
+  for (std::size_t letter = 1; letter < word.size() && !Done(line); ++letter) {
+    const OptionName* option = FindShort(word[letter]);
+    if (option == nullptr) {
+      line.error = "invalid option -- " + Quoted(word.substr(letter, 1));
+      return;
+    }
+    if (!option->takes_value) {
+      Apply(*option, {}, line);
+      continue;
+    }
+    if (letter + 1 < word.size()) {
+      Apply(*option, word.substr(letter + 1), line);
+    } else if (at + 1 < arguments.size()) {
+      Apply(*option, arguments[++at], line);
+    } else {
+      line.error = "option requires an argument -- " + Quoted(word.substr(letter, 1));
+    }
+    return;
+  }
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  bool options_ended = false;
+  for (std::size_t at = 0; at < arguments.size() && !Done(line); ++at) {
+    const std::string& word = arguments[at];
+    if (options_ended || word.size() < 2 || word[0] != '-') {
+      line.words.push_back(word);  // "-" alone is a word too
+    } else if (word == "--") {
+      options_ended = true;
+    } else if (word[1] == '-') {
+      ReadLong(arguments, at, line);
+    } else {
+      ReadShort(arguments, at, line);
+    }
+  }
+  if (!line.error.empty()) line.error += "; see 'talact --help'";
+  return line;
+}
+
+std::optional<std::string> ClockDate(std::string_view date) {
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+  auto number = [date](std::size_t first, std::size_t count) {
+    int value = 0;
+    for (const char c : date.substr(first, count)) {
+      if (c < '0' || c > '9') return -1;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  const int year = number(0, 4);
+  const int month = number(5, 2);
+  const int day = number(8, 2);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    return std::nullopt;
+  }
+  return std::string(date.substr(5, 2)) + "-" + std::string(date.substr(8, 2)) + "-" +
+         std::string(date.substr(0, 4));
+}
+
+bool EnterDirectories(const std::vector<std::string>& directories, std::string& error) {
+  for (const auto& directory : directories) {
+    std::error_code failure;
+    std::filesystem::current_path(directory, failure);
+    if (failure) {
+      error = "cannot enter directory " + Quoted(directory) + ": " + failure.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace talact

@@ -1,0 +1,37 @@
+// Host services as the options replace them: a clock on a chosen day, a console nobody sees.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/runtime.h"
+
+namespace talact {
+
+// Today is the given day ("MM-DD-YYYY"); the time of day stays the host's.
+class FixedDateClock final : public Clock {
+ public:
+  FixedDateClock(const Clock& host, std::string today) : host_(host), today_(std::move(today)) {}
+  [[nodiscard]] std::string TodayText() const override { return today_; }
+  [[nodiscard]] int SecondsSinceMidnight() const override { return host_.SecondsSinceMidnight(); }
+
+ private:
+  const Clock& host_;
+  std::string today_;
+};
+
+// Shows nothing and is no screen, so that nothing waits to be read.
+class SilentConsoleSink final : public ConsoleSink {
+ public:
+  void Cleared() override {}
+  void CursorMoved(int /*row*/, int /*column*/) override {}
+  void ColorChanged(int /*foreground*/, int /*background*/) override {}
+  void Drawn(int /*row*/, int /*column*/, unsigned char /*byte*/) override {}
+  void NewRow(bool /*scrolled*/) override {}
+  void RowScrolledOff(std::string_view /*row*/) override {}
+  void Settle(const std::string* /*rows*/, int /*through_row*/) override {}
+  [[nodiscard]] bool EchoesInput() const override { return false; }
+};
+
+}  // namespace talact

@@ -1,0 +1,139 @@
+// The options as a sysop types them: the built program in its own process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "hardening/board_snapshot.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+namespace talact {
+namespace {
+
+using testing::ProcessResult;
+using testing::RunProcess;
+using testing::Snapshot;
+using testing::TakeSnapshot;
+using testing::TempDir;
+
+// A copy of the example board in `dir`/board, with an empty ADDHOL.LST that any probe of it
+// would remove.
+std::string CopyExampleBoard(const TempDir& dir) {
+  std::filesystem::copy(std::string(TALACT_SOURCE_DIR) + "/example/board", dir.Path("board"),
+                        std::filesystem::copy_options::recursive);
+  return dir.Path("board");
+}
+
+ProcessResult Talact(const std::vector<std::string>& arguments, const std::string& directory) {
+  std::vector<std::string> argv = {TALACT_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return RunProcess(argv, directory, {{"LC_ALL", "C"}, {"TZ", "UTC"}});
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* says;  // part of the one line on standard error
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+const RefusedCase kRefusedCases[] = {
+    {"MisspeltLong", {"--lsit"}, "unrecognized option '--lsit'; see 'talact --help'"},
+    {"UnknownShort", {"-x"}, "invalid option -- 'x'; see 'talact --help'"},
+    {"UnknownAfterTheWord", {"LIST", "-q", "-x"}, "invalid option -- 'x'; see 'talact --help'"},
+    {"NoRealDay", {"-d", "2026-02-30", "CHECK"}, "invalid date '2026-02-30'"},
+    {"YearZero", {"--date=0000-12-25"}, "invalid date '0000-12-25'"},
+    {"MissingValue", {"-q", "--date"}, "option '--date' requires an argument; see 'talact --help'"},
+    {"DirectoryMissing", {"-q", "-C", "no-such-dir"},
+     "talact: cannot enter directory 'no-such-dir': No such file or directory"},
+    {"DirectoryIsAFile", {"--directory=notes.txt"},
+     "talact: cannot enter directory 'notes.txt': Not a directory"},
+};
+
+class RefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+// Refused before any setup file is opened: one line, exit status 2, the board as it was.
+TEST_P(RefusedTest, OneLineStatusTwoAndNoFileReadOrChanged) {
+  const RefusedCase& c = GetParam();
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  dir.Write("board/ADDHOL.LST", "");
+  dir.Write("board/notes.txt", "not a directory\n");
+  const Snapshot before = TakeSnapshot(board);
+
+  // Under strace when it can trace, to see each name the program looks at.
+  std::vector<std::string> argv = {TALACT_BINARY};
+  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+  const bool traced = RunProcess({"strace", "-o", "/dev/null", "true"}, "/").status == 0;
+  if (traced) {
+    argv.insert(argv.begin(), {"strace", "-f", "-qq", "-e", "trace=%file", "-o", dir.Path("trace")});
+  }
+  const ProcessResult result = RunProcess(argv, board, {{"LC_ALL", "C"}});
+
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("talact: ", 0), 0U) << result.err;
+  EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  if (traced) {
+    const std::string trace = dir.Read("trace");
+    for (const char* name : {"TALACT.", "ONOFF", "ADDHOL", "HOL/", "BOARD"}) {
+      EXPECT_EQ(trace.find(name), std::string::npos) << name << " was looked at:\n" << trace;
+    }
+  }
+  EXPECT_EQ(TakeSnapshot(board), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedTest, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The cron line: from anywhere, quiet, on a day of choice. Standard output stays empty, and
+// standard error speaks only on a day with a repair.
+TEST(OptionsBinaryTest, QuietRunInAnotherDirectorySpeaksOnlyOfRepairs) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const auto christmas = Talact({"-q", "-C", dir.path(), "--date=2026-12-25", "-C", "board"}, "/");
+  EXPECT_EQ(christmas.status, 0) << christmas.err;
+  EXPECT_EQ(christmas.out, "");
+  EXPECT_EQ(christmas.err, "");
+  const std::string target = dir.Read("board/BOARD/WELCOME.BBS");
+  EXPECT_EQ(target.substr(target.find("\r\n")), [&] {
+    const std::string screen = dir.Read("board/HOL/xmas.BBS");
+    return screen.substr(screen.find("\r\n"));
+  }());
+
+  // 5 November is the operator's BONF, which has no screens.
+  const auto bonfire = Talact({"-d", "2026-11-05", "-q"}, board);
+  EXPECT_EQ(bonfire.status, 0) << bonfire.err;
+  EXPECT_EQ(bonfire.out, "");
+  EXPECT_EQ(bonfire.err, "talact: warning 252: " + board +
+                             "/HOL/BONF.BBS: the holiday screen is missing or empty; writing "
+                             "TALACT.BBS instead\n"
+                             "talact: warning: " +
+                             board +
+                             "/HOL/BONF.SCR: the holiday screen is missing or empty; writing "
+                             "TALACT.SCR instead\n");
+}
+
+TEST(OptionsBinaryTest, WordsAfterDoubleDashAreCommandWords) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const auto result = Talact({"-d", "2026-12-25", "--", "-x"}, board);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("#1 DONE, #2 DONE."), std::string::npos) << "a swap run:\n"
+                                                                       << result.out;
+}
+
+TEST(OptionsBinaryTest, ShortHelpIsTheLongOne) {
+  const auto help = Talact({"--help"}, "/");
+  EXPECT_EQ(help.status, 0);
+  const auto short_help = Talact({"LIST", "-h", "--lsit"}, "/");
+  EXPECT_EQ(short_help.status, 0);
+  EXPECT_EQ(short_help.out, help.out);
+}
+
+}  // namespace
+}  // namespace talact

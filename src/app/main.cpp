@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   }
   if (line.request != talact::CommandLine::Request::kRun) {
     const bool help = line.request == talact::CommandLine::Request::kHelp;
-    std::fputs(talact::AnswerInformationRequest({help ? "--help" : "--version"}).value().c_str(), stdout);
+    std::fputs(talact::AnswerInformationRequest({help ? "--help" : "--version"}).value().c_str(),
+               stdout);
     return 0;
   }
   // Before the host looks at the current directory: every name of the run is below the new one.

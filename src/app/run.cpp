@@ -85,8 +85,8 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
   FileChannel channel(platform.files, platform.printer);
   ErrorTrap trap(state, console, platform.keyboard, platform.diagnostics);
   channel.SetPrinterFaultHandler([&trap](const ServiceError& error) { trap.Handle(error); });
-  RunContext run{state,          console,        platform.keyboard,    channel,
-                 platform.files, clock,          platform.diagnostics, trap};
+  RunContext run{state,          console, platform.keyboard,    channel,
+                 platform.files, clock,   platform.diagnostics, trap};
 
   console.ClearScreen();
   channel.Close();

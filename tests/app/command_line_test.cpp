@@ -15,47 +15,61 @@ namespace {
 
 using Request = CommandLine::Request;
 
+std::string Joined(const std::vector<std::string>& items) {
+  std::string joined;
+  for (const auto& item : items) joined += (joined.empty() ? "" : ",") + item;
+  return "[" + joined + "]";
+}
+
+// What a command line asks for, as one line: only what differs from a plain run.
+std::string Dump(const CommandLine& line) {
+  std::vector<std::string> parts;
+  if (!line.words.empty()) parts.push_back("words=" + Joined(line.words));
+  if (line.options.date) parts.push_back("date=" + *line.options.date);
+  if (line.options.dry_run) parts.emplace_back("dry-run");
+  if (line.options.quiet) parts.emplace_back("quiet");
+  if (!line.directories.empty()) parts.push_back("C=" + Joined(line.directories));
+  if (line.request == Request::kHelp) parts.emplace_back("help");
+  if (line.request == Request::kVersion) parts.emplace_back("version");
+  std::string dump;
+  for (const auto& part : parts) dump += (dump.empty() ? "" : " ") + part;
+  return dump;
+}
+
 struct LineCase {
   const char* name;
   std::vector<std::string> arguments;
-  std::vector<std::string> words;
-  std::optional<std::string> date = std::nullopt;
-  bool dry_run = false;
-  bool quiet = false;
-  std::vector<std::string> directories = {};
-  Request request = Request::kRun;
+  const char* expected;  // as `Dump` writes it
 };
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 const LineCase kLineCases[] = {
-    {"Nothing", {}, {}},
-    {"WordsStayWordsInOrder", {"list", "now"}, {"list", "now"}},
-    {"DashAloneIsAWord", {"-"}, {"-"}},
-    {"EmptyWordIsAWord", {""}, {""}},
-    {"DateSeparate", {"-d", "2026-12-25"}, {}, "12-25-2026"},
-    {"DateJoined", {"-d2026-12-25"}, {}, "12-25-2026"},
-    {"DateLongWithEquals", {"--date=2026-12-25"}, {}, "12-25-2026"},
-    {"DateLongSeparate", {"--date", "2026-12-25"}, {}, "12-25-2026"},
-    {"LastDateWins", {"-d", "2026-12-25", "-d", "2027-01-01"}, {}, "01-01-2027"},
-    {"DryRun", {"-n"}, {}, std::nullopt, true},
-    {"DryRunLong", {"--dry-run", "CHECK"}, {"CHECK"}, std::nullopt, true},
-    {"DryRunShortened", {"--dry"}, {}, std::nullopt, true},
-    {"Quiet", {"-q"}, {}, std::nullopt, false, true},
-    {"QuietAfterTheWord", {"LIST", "--quiet"}, {"LIST"}, std::nullopt, false, true},
-    {"DirectoriesInOrder", {"-C", "a", "--directory=b", "-Cc", "--directory", "d"}, {},
-     std::nullopt, false, false, {"a", "b", "c", "d"}},
-    {"ClusterEndsInAValue", {"-qnd", "2026-12-25", "check"}, {"check"}, "12-25-2026", true, true},
-    {"ClusterWithJoinedValue", {"-qC/srv/bbs"}, {}, std::nullopt, false, true, {"/srv/bbs"}},
-    {"ValueMayLookLikeAnOption", {"-C", "-q"}, {}, std::nullopt, false, false, {"-q"}},
-    {"DoubleDashEndsOptions", {"-q", "--", "-x", "--lsit", "-n"}, {"-x", "--lsit", "-n"},
-     std::nullopt, false, true},
-    {"WordsAroundOptions", {"li", "-q", "st"}, {"li", "st"}, std::nullopt, false, true},
-    {"HelpShort", {"-h"}, {}, std::nullopt, false, false, {}, Request::kHelp},
-    {"HelpInACluster", {"-qh"}, {}, std::nullopt, false, true, {}, Request::kHelp},
-    {"HelpAnswersBeforeALaterBadOption", {"--help", "--lsit"}, {}, std::nullopt, false, false,
-     {}, Request::kHelp},
-    {"VersionShortened", {"LIST", "--vers"}, {"LIST"}, std::nullopt, false, false, {},
-     Request::kVersion},
+    {"Nothing", {}, ""},
+    {"WordsStayWordsInOrder", {"list", "now"}, "words=[list,now]"},
+    {"DashAloneIsAWord", {"-"}, "words=[-]"},
+    {"EmptyWordIsAWord", {""}, "words=[]"},
+    {"DateSeparate", {"-d", "2026-12-25"}, "date=12-25-2026"},
+    {"DateJoined", {"-d2026-12-25"}, "date=12-25-2026"},
+    {"DateLongWithEquals", {"--date=2026-12-25"}, "date=12-25-2026"},
+    {"DateLongSeparate", {"--date", "2026-12-25"}, "date=12-25-2026"},
+    {"LastDateWins", {"-d", "2026-12-25", "-d", "2027-01-01"}, "date=01-01-2027"},
+    {"DryRun", {"-n"}, "dry-run"},
+    {"DryRunLong", {"--dry-run", "CHECK"}, "words=[CHECK] dry-run"},
+    {"DryRunShortened", {"--dry"}, "dry-run"},
+    {"Quiet", {"-q"}, "quiet"},
+    {"QuietAfterTheWord", {"LIST", "--quiet"}, "words=[LIST] quiet"},
+    {"DirectoriesInOrder", {"-C", "a", "--directory=b", "-Cc", "--directory", "d"}, "C=[a,b,c,d]"},
+    {"ClusterEndsInAValue",
+     {"-qnd", "2026-12-25", "check"},
+     "words=[check] date=12-25-2026 dry-run quiet"},
+    {"ClusterWithJoinedValue", {"-qC/srv/bbs"}, "quiet C=[/srv/bbs]"},
+    {"ValueMayLookLikeAnOption", {"-C", "-q"}, "C=[-q]"},
+    {"DoubleDashEndsOptions", {"-q", "--", "-x", "--lsit", "-n"}, "words=[-x,--lsit,-n] quiet"},
+    {"WordsAroundOptions", {"li", "-q", "st"}, "words=[li,st] quiet"},
+    {"HelpShort", {"-h"}, "help"},
+    {"HelpInACluster", {"-qh"}, "quiet help"},
+    {"HelpAnswersBeforeALaterBadOption", {"--help", "--lsit"}, "help"},
+    {"VersionShortened", {"LIST", "--vers"}, "words=[LIST] version"},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -64,12 +78,7 @@ TEST_P(CommandLineTest, ReadsOptionsAndWords) {
   const LineCase& c = GetParam();
   const CommandLine line = ParseCommandLine(c.arguments);
   EXPECT_EQ(line.error, "");
-  EXPECT_EQ(line.words, c.words);
-  EXPECT_EQ(line.options.date, c.date);
-  EXPECT_EQ(line.options.dry_run, c.dry_run);
-  EXPECT_EQ(line.options.quiet, c.quiet);
-  EXPECT_EQ(line.directories, c.directories);
-  EXPECT_EQ(line.request, c.request);
+  EXPECT_EQ(Dump(line), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTest, ::testing::ValuesIn(kLineCases),
@@ -89,15 +98,18 @@ const UsageErrorCase kUsageErrorCases[] = {
     {"UnknownShortInACluster", {"-qx"}, "invalid option -- 'x'"},
     {"UnknownAfterTheWord", {"LIST", "-x"}, "invalid option -- 'x'"},
     {"FirstErrorWinsOverALaterHelp", {"--lsit", "--help"}, "unrecognized option '--lsit'"},
-    {"Ambiguous", {"--d=2026-12-25"},
+    {"Ambiguous",
+     {"--d=2026-12-25"},
      "option '--d' is ambiguous; possibilities: '--date' '--dry-run' '--directory'"},
     {"ValueForAFlag", {"--quiet=yes"}, "option '--quiet' doesn't allow an argument"},
     {"ValueForAShortenedFlag", {"--dry=1"}, "option '--dry-run' doesn't allow an argument"},
     {"ShortWithoutValue", {"-q", "-d"}, "option requires an argument -- 'd'"},
     {"LongWithoutValue", {"--directory"}, "option '--directory' requires an argument"},
-    {"DateNoRealDay", {"-d", "2026-02-29"},
+    {"DateNoRealDay",
+     {"-d", "2026-02-29"},
      "invalid date '2026-02-29': not a real day, written YYYY-MM-DD, of the years 0001 to 9999"},
-    {"DateTakesTheNextWordWhatever", {"--date", "-q"},
+    {"DateTakesTheNextWordWhatever",
+     {"--date", "-q"},
      "invalid date '-q': not a real day, written YYYY-MM-DD, of the years 0001 to 9999"},
 };
 

@@ -47,9 +47,11 @@ const RefusedCase kRefusedCases[] = {
     {"NoRealDay", {"-d", "2026-02-30", "CHECK"}, "invalid date '2026-02-30'"},
     {"YearZero", {"--date=0000-12-25"}, "invalid date '0000-12-25'"},
     {"MissingValue", {"-q", "--date"}, "option '--date' requires an argument; see 'talact --help'"},
-    {"DirectoryMissing", {"-q", "-C", "no-such-dir"},
+    {"DirectoryMissing",
+     {"-q", "-C", "no-such-dir"},
      "talact: cannot enter directory 'no-such-dir': No such file or directory"},
-    {"DirectoryIsAFile", {"--directory=notes.txt"},
+    {"DirectoryIsAFile",
+     {"--directory=notes.txt"},
      "talact: cannot enter directory 'notes.txt': Not a directory"},
 };
 
@@ -69,7 +71,8 @@ TEST_P(RefusedTest, OneLineStatusTwoAndNoFileReadOrChanged) {
   argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
   const bool traced = RunProcess({"strace", "-o", "/dev/null", "true"}, "/").status == 0;
   if (traced) {
-    argv.insert(argv.begin(), {"strace", "-f", "-qq", "-e", "trace=%file", "-o", dir.Path("trace")});
+    argv.insert(argv.begin(),
+                {"strace", "-f", "-qq", "-e", "trace=%file", "-o", dir.Path("trace")});
   }
   const ProcessResult result = RunProcess(argv, board, {{"LC_ALL", "C"}});
 
@@ -124,7 +127,7 @@ TEST(OptionsBinaryTest, WordsAfterDoubleDashAreCommandWords) {
   const auto result = Talact({"-d", "2026-12-25", "--", "-x"}, board);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("#1 DONE, #2 DONE."), std::string::npos) << "a swap run:\n"
-                                                                       << result.out;
+                                                                     << result.out;
 }
 
 TEST(OptionsBinaryTest, ShortHelpIsTheLongOne) {

@@ -149,8 +149,7 @@ const RepairCase kRepairCases[] = {
     {"BothScreensStoodInFor", false, true, true, {{252, "HOL/xmas.BBS"}, {0, "HOL/xmas.SCR"}}},
     {"QuietRunWarnsAlike", true, true, true, {{252, "HOL/xmas.BBS"}, {0, "HOL/xmas.SCR"}}},
     {"AnsiOffOnlyTheBbs", true, false, true, {{252, "HOL/xmas.BBS"}}},
-    {"MissingSwitchListIsSilent", true, true, false,
-     {{252, "HOL/xmas.BBS"}, {0, "HOL/xmas.SCR"}}},
+    {"MissingSwitchListIsSilent", true, true, false, {{252, "HOL/xmas.BBS"}, {0, "HOL/xmas.SCR"}}},
 };
 
 class RunRepairTest : public ::testing::TestWithParam<RepairCase> {};
@@ -168,7 +167,8 @@ TEST_P(RunRepairTest, EachRepairWarnsOnceNamingTheFile) {
   ASSERT_EQ(result.diagnostics.size(), c.warned.size());
   for (std::size_t i = 0; i < c.warned.size(); ++i) {
     const auto& [number, file] = c.warned[i];
-    const std::string label = number == 0 ? "warning: " : "warning " + std::to_string(number) + ": ";
+    const std::string label =
+        number == 0 ? "warning: " : "warning " + std::to_string(number) + ": ";
     EXPECT_EQ(result.diagnostics[i].rfind(label + harness.dir.Path(file) + ": ", 0), 0U)
         << result.diagnostics[i];
   }

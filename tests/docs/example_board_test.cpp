@@ -63,8 +63,8 @@ struct SwapCase {
   const char* when;
   // Console lines of the swap, in order, after the title screen.
   std::vector<std::string> lines;
-  const char* bbs_screen;  // the screen that becomes WELCOME.BBS
-  const char* scr_screen;  // the screen that becomes WELCOME.SCR
+  const char* bbs_screen;         // the screen that becomes WELCOME.BBS
+  const char* scr_screen;         // the screen that becomes WELCOME.SCR
   const char* missing = nullptr;  // the code whose screens are missing: each repair warns
 };
 
@@ -115,7 +115,8 @@ TEST_P(ExampleBoardSwapTest, PutsTheDaysScreensInPlaceWithTheCreditLine) {
     warnings = "talact: warning 252: " + screens +
                ".BBS: the holiday screen is missing or empty; writing TALACT.BBS instead\n"
                "talact: warning: " +
-               screens + ".SCR: the holiday screen is missing or empty; writing TALACT.SCR instead\n";
+               screens +
+               ".SCR: the holiday screen is missing or empty; writing TALACT.SCR instead\n";
   }
   EXPECT_EQ(result.err, warnings);
 

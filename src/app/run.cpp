@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <cstdint>
 #include <exception>
 
 #include "app/option_overrides.h"

@@ -1,36 +1,36 @@
-// The channel's readers and NumberValue on any bytes: the first byte is the order of reads.
+// The field reader and NumberValue on any bytes: the first byte is the order of reads.
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "calendar/number_value.h"
-#include "fuzz_host.h"
+#include "core/errors.h"
+#include "core/field_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     (void)talact::RoundToInt16(talact::NumberValue(text));
   } catch (const talact::ServiceError&) {
   }
-  talact::fuzz::FuzzRun fuzz;
-  fuzz.files.files["IN"] = text.substr(1);
   const unsigned order = data[0];
-  fuzz.Try([&] {
-    fuzz.channel.Open("IN", talact::FileMode::kInput);
-    for (unsigned i = 0; !fuzz.channel.AtEnd(); ++i) {
+  talact::FieldReader reader(text.substr(1), "IN");
+  try {
+    for (unsigned i = 0; !reader.AtEnd(); ++i) {
       switch ((order >> (2 * (i % 4))) & 3U) {
         case 0:
-          (void)fuzz.channel.ReadLine();
+          (void)reader.ReadLine();
           break;
         case 1:
-          (void)fuzz.channel.ReadTextField();
+          (void)reader.ReadTextField();
           break;
         default:
-          (void)fuzz.channel.ReadIntegerField();
+          (void)reader.ReadIntegerField();
           break;
       }
     }
-    fuzz.channel.Close();
-  });
+  } catch (const talact::ServiceError&) {
+    // 62 and 6 are what a reader may raise; anything else escapes and is a fault.
+  }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/option_overrides.h"
+#include "app/setup_steps.h"
 #include "calendar/today_date.h"
 #include "core/console.h"
 #include "core/error_trap.h"
@@ -13,8 +14,6 @@
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
 #include "reports/title_screen.h"
-#include "settings/config_file.h"
-#include "settings/switch_list.h"
 #include "swap/copy_screens.h"
 #include "swap/credit_lines.h"
 #include "swap/remove_targets.h"
@@ -45,8 +44,7 @@ Command CommandOf(const std::string& tail) {
 }
 
 void Steps(RunContext& run) {
-  LoadSettings(run);
-  LoadSwitchFlags(run);
+  LoadSetup(run);
   switch (CommandOf(run.state.CommandTail)) {
     case Command::kList:
       ListHolidays(run);

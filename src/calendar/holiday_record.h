@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace talact {
+#include "settings/switch_flags.h"
 
-inline constexpr int kBuiltinHolidays = 102;
-inline constexpr int kMaxExtraHolidays = 100;
-inline constexpr int kTableEntries = kBuiltinHolidays + kMaxExtraHolidays;  // 202
+namespace talact {
 
 struct HolidayRecord {
   std::int16_t month = 0;  // 0: no date this year
@@ -24,7 +22,5 @@ struct HolidayRecord {
 
 // Entries 1 to 202; slot 0 holds nothing.
 using HolidayTable = std::array<HolidayRecord, kTableEntries + 1>;
-// Slots 0 to 202; 1 enables entry i of the table.
-using SwitchFlags = std::array<std::int16_t, kTableEntries + 1>;
 
 }  // namespace talact

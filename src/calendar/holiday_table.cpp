@@ -10,7 +10,7 @@ namespace talact {
 void BuildHolidayTable(RunContext& run) {
   BuildBuiltinHolidays(run.state);
   run.state.TodayCode = "    ";
-  LoadExtraHolidays(run);
+  run.state.ExtraHolidayFields = LoadExtraHolidays(run.files, run.channel, run.diagnostics);
   StoreExtraHolidays(run.state);
   FindTodayHoliday(run.state);
 }

@@ -1,12 +1,12 @@
 #include "core/file_channel.h"
 
-#include "calendar/number_value.h"
 #include "core/errors.h"
+#include "core/field_reader.h"
 
 namespace talact {
 namespace {
 
-constexpr std::size_t kBufferSize = std::size_t{16} * 1024;  // the lists are small
+constexpr std::size_t kChunkSize = std::size_t{16} * 1024;  // the setup files are small
 
 }  // namespace
 
@@ -34,10 +34,6 @@ void FileChannel::Open(std::string_view dos_name, FileMode mode) {
   switch (mode) {
     case FileMode::kInput:
       input_ = files_.OpenRead(host_path_);
-      buffer_.resize(kBufferSize);
-      pos_ = end_ = 0;
-      exhausted_ = false;
-      saw_line_feed_ = saw_carriage_return_ = false;
       mode_ = Open_::kInput;
       break;
     case FileMode::kOutput:
@@ -79,112 +75,21 @@ void FileChannel::Abandon() {
   if (mode == Open_::kPrinter) printer_.Close();
 }
 
-void FileChannel::Fill() {
-  if (pos_ < end_ || exhausted_) return;
-  pos_ = 0;
-  end_ = input_->Read(buffer_.data(), buffer_.size());
-  if (end_ == 0) exhausted_ = true;
-}
-
-int FileChannel::Peek() {
-  if (mode_ != Open_::kInput) PastEnd();
-  Fill();
-  if (pos_ >= end_) return -1;
-  const char c = buffer_[pos_];
-  if (c == '\n') saw_line_feed_ = true;
-  if (c == kEndOfFileByte) {
-    exhausted_ = true;  // nothing behind the end-of-file byte is ever read
-    end_ = pos_;
-    return -1;
+std::string FileChannel::ReadText() {
+  if (mode_ != Open_::kInput) {
+    throw ServiceError(kReadPastEnd, host_path_, "read past the end of the file");
   }
-  return static_cast<unsigned char>(c);
-}
-
-bool FileChannel::AtEnd() { return Peek() < 0; }
-
-void FileChannel::PastEnd() const {
-  std::string reason = "read past the end of the file";
-  if (saw_line_feed_ && !saw_carriage_return_) {
-    reason += " (its lines end in LF alone; this file needs CR LF line ends)";
+  std::string text;
+  const auto chunk = std::make_unique_for_overwrite<char[]>(kChunkSize);
+  for (std::size_t got = input_->Read(chunk.get(), kChunkSize); got > 0;
+       got = input_->Read(chunk.get(), kChunkSize)) {
+    const std::string_view bytes(chunk.get(), got);
+    // Nothing behind the end-of-file byte is ever read.
+    const std::size_t end = bytes.find(kEndOfFileByte);
+    text.append(bytes.substr(0, end));
+    if (end != std::string_view::npos) break;
   }
-  throw ServiceError(kReadPastEnd, host_path_, reason);
-}
-
-void FileChannel::SkipLineEnd() {
-  // Called with the CR under the cursor.
-  saw_carriage_return_ = true;
-  Skip();
-  if (Peek() == '\n') Skip();
-}
-
-int FileChannel::StartField() {
-  int c = Peek();
-  while (c == ' ' || c == '\n') {
-    Skip();
-    c = Peek();
-  }
-  if (c < 0) PastEnd();
-  return c;
-}
-
-void FileChannel::EndField(int c) {
-  if (c == ',') {
-    Skip();
-  } else if (c == '\r') {
-    SkipLineEnd();
-  }
-}
-
-std::string FileChannel::ReadLine() {
-  if (AtEnd()) PastEnd();
-  std::string line;
-  for (int c = Peek(); c >= 0; c = Peek()) {
-    if (c == '\r') {
-      SkipLineEnd();
-      break;
-    }
-    line.push_back(static_cast<char>(c));
-    Skip();
-  }
-  return line;
-}
-
-std::string FileChannel::ReadTextField() {
-  int c = StartField();
-  std::string field;
-  if (c == '"') {
-    Skip();
-    // A quoted field ends at its closing quote; a lone quote ends at the line end.
-    for (c = Peek(); c >= 0 && c != '"' && c != '\r'; c = Peek()) {
-      if (c != '\n') field.push_back(static_cast<char>(c));
-      Skip();
-    }
-    if (c == '"') Skip();
-    for (c = Peek(); c == ' '; c = Peek()) Skip();
-  } else {
-    for (; c >= 0 && c != ',' && c != '\r'; c = Peek()) {
-      if (c != '\n') field.push_back(static_cast<char>(c));
-      Skip();
-    }
-    field.erase(field.find_last_not_of(' ') + 1);
-  }
-  EndField(c);
-  return field;
-}
-
-std::int16_t FileChannel::ReadIntegerField() {
-  int c = StartField();
-  std::string token;
-  for (; c >= 0 && c != ',' && c != ' ' && c != '\r'; c = Peek()) {
-    token.push_back(static_cast<char>(c));
-    Skip();
-  }
-  EndField(c);
-  try {
-    return RoundToInt16(NumberValue(token));
-  } catch (const ServiceError& error) {
-    throw ServiceError(error.number(), host_path_, "number too large for its field: " + token);
-  }
+  return text;
 }
 
 std::int64_t FileChannel::Length() const {

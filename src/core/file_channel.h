@@ -1,5 +1,5 @@
-// The program's single file channel: one file (or the printer) open at a time, read as lines or
-// comma-separated fields, written as items like the console's.
+// The program's single file channel: one file (or the printer) open at a time, read whole,
+// written as items like the console's.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/console.h"
 #include "core/errors.h"
@@ -17,7 +16,6 @@ namespace talact {
 
 enum class FileMode : std::uint8_t { kInput, kOutput, kAppend };
 
-inline constexpr char kEndOfFileByte = 26;  // Ctrl-Z ends a text file
 inline constexpr std::string_view kPrinterName = "LPT1";
 
 class FileChannel {
@@ -44,16 +42,8 @@ class FileChannel {
   void Abandon();
   [[nodiscard]] const std::string& HostPath() const { return host_path_; }
 
-  // The bytes up to CR, unchanged; CR and a following LF are consumed. 62 past the end.
-  std::string ReadLine();
-  // A text field: leading blanks skipped; quoted, to the closing quote; unquoted, to the next
-  // comma or line end, line feeds ignored, trailing blanks dropped. The comma or CR LF after
-  // it is consumed. 62 past the end.
-  std::string ReadTextField();
-  // A 16-bit integer field, ending at a comma, blank or line end; 6 when it does not fit.
-  std::int16_t ReadIntegerField();
-  // True when no byte is left, or the next one is the end-of-file byte 26.
-  [[nodiscard]] bool AtEnd();
+  // The rest of the input file up to its end-of-file byte 26 (or its end), for a `FieldReader`.
+  std::string ReadText();
   [[nodiscard]] std::int64_t Length() const;
 
   void PrintText(std::string_view text, Ending ending);
@@ -61,17 +51,8 @@ class FileChannel {
 
  private:
   enum class Open_ : std::uint8_t { kClosed, kInput, kOutput, kPrinter };
-  [[nodiscard]] int Peek();  // -1 at the end
-  void Skip() { ++pos_; }
-  void Fill();
-  void SkipLineEnd();
-  // Skips the blanks before a field and gives its first byte; 62 at the end of the file.
-  int StartField();
-  // Consumes the comma or CR LF that ends a field, `c` being the byte after it.
-  void EndField(int c);
   void Emit(std::string_view bytes);
   void SendPrinterLine();
-  [[noreturn]] void PastEnd() const;
 
   FileSystem& files_;
   Printer& printer_;
@@ -80,12 +61,6 @@ class FileChannel {
   std::string host_path_;
   std::unique_ptr<InputFile> input_;
   std::unique_ptr<OutputFile> output_;
-  std::vector<char> buffer_;
-  std::size_t pos_ = 0;
-  std::size_t end_ = 0;
-  bool exhausted_ = false;
-  bool saw_line_feed_ = false;  // for a hint when a file saved with LF line ends runs out
-  bool saw_carriage_return_ = false;
   int column_ = 1;            // output column, for print zones
   std::string printer_line_;  // what the printer gets with the next line end
 };

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/run_context.h"
 
 namespace talact {
 
-int FileProbe(RunContext& run, std::string_view dos_name) {
-  if (run.channel.IsOpen()) {
-    throw ServiceError(kChannelOpen, run.channel.HostPath(), "a file is already open");
+int FileProbe(FileSystem& files, const FileChannel& channel, std::string_view dos_name) {
+  if (channel.IsOpen()) {
+    throw ServiceError(kChannelOpen, channel.HostPath(), "a file is already open");
   }
-  const std::string path = run.files.Resolve(dos_name);
-  const FileSystem::Status status = run.files.Stat(path);
+  const std::string path = files.Resolve(dos_name);
+  const FileSystem::Status status = files.Stat(path);
   switch (status.kind) {
     case FileSystem::Kind::kMissing:
       if (!status.parent_exists) throw ServiceError(kPathNotFound, path, "no such directory");
@@ -24,10 +25,14 @@ int FileProbe(RunContext& run, std::string_view dos_name) {
       break;
   }
   if (status.size < 1) {
-    run.files.Remove(path);
+    files.Remove(path);
     return 0;
   }
   return 1;
+}
+
+int FileProbe(RunContext& run, std::string_view dos_name) {
+  return FileProbe(run.files, run.channel, dos_name);
 }
 
 }  // namespace talact

@@ -18,7 +18,6 @@ struct RunState {
 
   talact::Settings Settings;
 
-  std::array<std::string, kTableEntries + 1> SwitchTexts;
   talact::SwitchFlags SwitchFlags{};
 
   talact::HolidayTable HolidayTable{};

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/error_trap.h"
-#include "core/file_probe.h"
+#include "settings/setup_file.h"
 
 namespace talact {
 
@@ -17,14 +16,9 @@ void DeriveNames(Settings& settings) {
   settings.TargetScr = settings.TargetName + ".SCR";
 }
 
-void LoadSettings(RunContext& run) {
-  if (FileProbe(run, kConfigFileName) == 0) {
-    run.trap.RaiseError(kNoConfigFile, run.files.Resolve(kConfigFileName));
-    return;
-  }
-  Settings& settings = run.state.Settings;
-  FileChannel& file = run.channel;
-  file.Open(kConfigFileName, FileMode::kInput);
+Settings ReadSettings(std::string_view text, std::string_view origin) {
+  FieldReader file = SetupReader(text, origin);
+  Settings settings;
   settings.ConfigLine1 = file.ReadLine();
   settings.ConfigLine2 = file.ReadLine();
   settings.TargetName = file.ReadLine();
@@ -34,13 +28,21 @@ void LoadSettings(RunContext& run) {
   settings.SwapCount = file.ReadIntegerField();
   const int stored = settings.StoredSwapCount();
   for (int i = 1; i <= stored; ++i) settings.SwapFiles[i] = file.ReadLine();
-  if (settings.SwapCount > kMaxSwapFiles) {
-    run.diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(settings.SwapCount) +
-                         " swap screens listed; only the first " + std::to_string(kMaxSwapFiles) +
-                         " are used");
-  }
-  file.Close();
   DeriveNames(settings);
+  return settings;
+}
+
+std::optional<Settings> LoadSettings(FileSystem& files, FileChannel& channel,
+                                     Diagnostics& diagnostics) {
+  const auto file = ReadSetupFile(files, channel, kConfigFileName);
+  if (!file) return std::nullopt;
+  Settings settings = ReadSettings(file->bytes, file->path);
+  if (settings.SwapCount > kMaxSwapFiles) {
+    diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(settings.SwapCount) +
+                     " swap screens listed; only the first " + std::to_string(kMaxSwapFiles) +
+                     " are used");
+  }
+  return settings;
 }
 
 }  // namespace talact

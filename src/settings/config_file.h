@@ -2,14 +2,29 @@
 // ANSI switch and the screens to pick from on an ordinary day.
 #pragma once
 
-#include "core/run_context.h"
+#include <optional>
+#include <string_view>
+
+#include "core/file_channel.h"
+#include "core/runtime.h"
+#include "settings/settings.h"
 
 namespace talact {
 
 inline constexpr std::string_view kConfigFileName = "TALACT.CFG";
 
-// Fills `Settings` from TALACT.CFG in the current directory; 255 when it is absent.
-void LoadSettings(RunContext& run);
+// Returns the settings that the text of a TALACT.CFG gives: five whole lines, the ANSI switch and
+// the swap count as one field each, then one whole line per swap screen (at most 100 kept).
+// Throws ServiceError 62 when the text ends too soon and 6 when the count does not fit 16 bits;
+// `origin` names the text in them.
+[[nodiscard]] Settings ReadSettings(std::string_view text,
+                                    std::string_view origin = kConfigFileName);
+
+// Returns the settings of TALACT.CFG in the current directory, or nothing when it is absent
+// (missing, or empty and removed): the run then ends with 255. More than 100 swap screens are
+// one line on standard error.
+std::optional<Settings> LoadSettings(FileSystem& files, FileChannel& channel,
+                                     Diagnostics& diagnostics);
 
 // Completes the values read: "\" after each directory, the target's base name and its two names.
 void DeriveNames(Settings& settings);

@@ -1,41 +1,44 @@
 #include "settings/extra_holidays.h"
 
-#include <string>
-
-#include "core/file_probe.h"
+#include "settings/setup_file.h"
+#include "settings/switch_flags.h"
 
 namespace talact {
 
-void LoadExtraHolidays(RunContext& run) {
-  auto& fields = run.state.ExtraHolidayFields;
-  fields.clear();
-  if (FileProbe(run, kExtraHolidayListName) == 0) return;
-  run.channel.Open(kExtraHolidayListName, FileMode::kInput);
-  int ignored = 0;
+ExtraHolidayList ReadExtraHolidays(std::string_view text, std::string_view origin) {
+  FieldReader file = SetupReader(text, origin);
+  ExtraHolidayList list;
   bool last_empty = false;
-  while (!run.channel.AtEnd()) {
-    std::string field = run.channel.ReadTextField();
+  while (!file.AtEnd()) {
+    std::string field = file.ReadTextField();
     last_empty = field.empty();
-    if (fields.size() < static_cast<std::size_t>(kMaxExtraHolidays)) {
-      fields.push_back(std::move(field));
+    if (list.fields.size() < static_cast<std::size_t>(kMaxExtraHolidays)) {
+      list.fields.push_back(std::move(field));
     } else {
-      ++ignored;
+      ++list.ignored;
     }
   }
-  run.channel.Close();
   // A file that ends with an empty line ends with an empty field, which is no holiday.
   if (last_empty) {
-    if (ignored > 0) {
-      --ignored;
+    if (list.ignored > 0) {
+      --list.ignored;
     } else {
-      fields.pop_back();
+      list.fields.pop_back();
     }
   }
-  if (ignored > 0) {
-    run.diagnostics.Line(std::string(kExtraHolidayListName) + ": " + std::to_string(ignored) +
-                         " holidays after the first " + std::to_string(kMaxExtraHolidays) +
-                         " ignored");
+  return list;
+}
+
+std::vector<std::string> LoadExtraHolidays(FileSystem& files, FileChannel& channel,
+                                           Diagnostics& diagnostics) {
+  const auto file = ReadSetupFile(files, channel, kExtraHolidayListName);
+  if (!file) return {};
+  ExtraHolidayList list = ReadExtraHolidays(file->bytes, file->path);
+  if (list.ignored > 0) {
+    diagnostics.Line(std::string(kExtraHolidayListName) + ": " + std::to_string(list.ignored) +
+                     " holidays after the first " + std::to_string(kMaxExtraHolidays) + " ignored");
   }
+  return std::move(list.fields);
 }
 
 }  // namespace talact

@@ -26,6 +26,8 @@ struct Settings {
   [[nodiscard]] bool AnsiOn() const;
   // How many names of `SwapFiles` are really there: `SwapCount` kept within 0 to 100.
   [[nodiscard]] int StoredSwapCount() const;
+
+  friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 }  // namespace talact

@@ -1,26 +1,25 @@
 #include "settings/switch_list.h"
 
-#include "core/error_trap.h"
-#include "core/file_probe.h"
+#include <string>
+
 #include "core/text_case.h"
+#include "settings/setup_file.h"
 
 namespace talact {
 
-void LoadSwitchFlags(RunContext& run) {
-  if (FileProbe(run, kSwitchListName) == 0) {
-    run.trap.RaiseError(kNoSwitchList, run.files.Resolve(kSwitchListName));
-    return;
-  }
-  RunState& state = run.state;
-  run.channel.Open(kSwitchListName, FileMode::kInput);
+SwitchFlags ReadSwitchList(std::string_view text, std::string_view origin) {
+  FieldReader file = SetupReader(text, origin);
+  SwitchFlags flags{};
   for (int i = 1; i <= kBuiltinHolidays; ++i) {
-    state.SwitchTexts[i] = run.channel.ReadTextField().substr(0, 2);
+    flags[i] = UpperCase(file.ReadTextField().substr(0, 2)) == "ON" ? 1 : 0;
   }
-  run.channel.Close();
-  // Every field is read before the first flag is set: a short file changes nothing.
-  for (int i = 1; i <= kBuiltinHolidays; ++i) {
-    state.SwitchFlags[i] = UpperCase(state.SwitchTexts[i]) == "ON" ? 1 : 0;
-  }
+  return flags;
+}
+
+std::optional<SwitchFlags> LoadSwitchFlags(FileSystem& files, FileChannel& channel) {
+  const auto file = ReadSetupFile(files, channel, kSwitchListName);
+  if (!file) return std::nullopt;
+  return ReadSwitchList(file->bytes, file->path);
 }
 
 }  // namespace talact

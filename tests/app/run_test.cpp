@@ -45,13 +45,12 @@ TEST_F(RunTest, ShortConfigurationEndsWithReadPastEnd) {
   EXPECT_EQ(result.transcript, " 62\n");
 }
 
-TEST_F(RunTest, ConfigurationWithLfLineEndsSaysSo) {
+TEST_F(RunTest, ConfigurationWithLfLineEndsEndsWithReadPastEnd) {
   harness.dir.Write("TALACT.CFG", "1\n2\nWELCOME\nHOL\nBOARD\nA\n0\n");
   const auto result = harness.Run();
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.transcript, " 62\n");
   ASSERT_EQ(result.diagnostics.size(), 1U);
-  EXPECT_NE(result.diagnostics[0].find("LF alone"), std::string::npos) << result.diagnostics[0];
 }
 
 TEST_F(RunTest, MissingSwitchListEnablesEveryHolidayAndGoesOnToTheCommandWord) {

@@ -27,67 +27,15 @@ class FileChannelTest : public ::testing::Test {
   FileChannel channel{files, printer};
 };
 
-TEST_F(FileChannelTest, ReadLineTakesBytesUpToCrUnchanged) {
-  auto& file = Input(" lead, comma\r\nLF\nalone\r\rlast");
-  EXPECT_EQ(file.ReadLine(), " lead, comma");
-  EXPECT_EQ(file.ReadLine(), "LF\nalone");
-  EXPECT_EQ(file.ReadLine(), "");
-  EXPECT_EQ(file.ReadLine(), "last");
-  EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(testing::ErrorNumberOf([&] { file.ReadLine(); }), kReadPastEnd);
-}
-
-TEST_F(FileChannelTest, Byte26EndsTheFile) {
-  auto& file = Input("one\r\ntwo\x1Athree\r\n");
-  EXPECT_EQ(file.ReadLine(), "one");
-  EXPECT_EQ(file.ReadLine(), "two");
-  EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(testing::ErrorNumberOf([&] { file.ReadTextField(); }), kReadPastEnd);
-}
-
-struct FieldCase {
-  const char* name;
-  const char* bytes;
-  std::vector<std::string> fields;
-};
-
-class TextFieldTest : public FileChannelTest, public ::testing::WithParamInterface<FieldCase> {};
-
-TEST_P(TextFieldTest, ReadsEveryFieldThenReportsTheEnd) {
-  auto& file = Input(GetParam().bytes);
-  std::vector<std::string> fields;
-  while (!file.AtEnd()) fields.push_back(file.ReadTextField());
-  EXPECT_EQ(fields, GetParam().fields);
-}
-
-const FieldCase kFieldCases[] = {
-    {"OnePerLine", "ON\r\nOFF\r\n", {"ON", "OFF"}},
-    {"BlanksAroundDropped", "  ON  \r\n", {"ON"}},
-    {"CommaSplits", "ON, New Year\r\n", {"ON", "New Year"}},
-    {"EmptyLineIsAnEmptyField", "ON\r\n\r\nON\r\n", {"ON", "", "ON"}},
-    {"QuotedKeepsBlanksAndCommas", "\" a, b \",c\r\n", {" a, b ", "c"}},
-    {"LoneQuoteEndsAtTheLineEnd", "\"open\r\nnext\r\n", {"open", "next"}},
-    {"LineFeedsIgnored", "O\nN\r\n", {"ON"}},
-    {"LastLineWithoutLineEnd", "1225XMAS\r\n0704FETE", {"1225XMAS", "0704FETE"}},
-    {"CtrlZOnly", "\x1A", {}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Fields, TextFieldTest, ::testing::ValuesIn(kFieldCases),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(FileChannelTest, IntegerFieldEndsAtBlankCommaOrLineEnd) {
-  auto& file = Input("3\r\n 12,7 rest\r\n-2\r\nabc\r\n");
-  EXPECT_EQ(file.ReadIntegerField(), 3);
-  EXPECT_EQ(file.ReadIntegerField(), 12);
-  EXPECT_EQ(file.ReadIntegerField(), 7);
-  EXPECT_EQ(file.ReadLine(), " rest") << "text after an integer is left for the next read";
-  EXPECT_EQ(file.ReadIntegerField(), -2);
-  EXPECT_EQ(file.ReadIntegerField(), 0);
-}
-
-TEST_F(FileChannelTest, IntegerOutsideSixteenBitsIsOverflow) {
-  auto& file = Input("32768\r\n");
-  EXPECT_EQ(testing::ErrorNumberOf([&] { file.ReadIntegerField(); }), kOverflow);
+TEST_F(FileChannelTest, ReadTextGivesTheWholeFileUpToByte26) {
+  // Longer than one read of the channel, so that the pieces are joined in order.
+  std::string big;
+  for (int i = 0; big.size() < 40000; ++i) big += std::to_string(i) + "\r\n";
+  EXPECT_EQ(Input(big).ReadText(), big);
+  channel.Close();
+  EXPECT_EQ(Input(big + "\x1A" + "after\r\n").ReadText(), big);
+  channel.Close();
+  EXPECT_EQ(Input("\x1A").ReadText(), "");
 }
 
 TEST_F(FileChannelTest, OpenErrorsCarryTheirNumbers) {

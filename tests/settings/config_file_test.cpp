@@ -3,37 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "support/error_number.h"
 #include "support/run_harness.h"
 
 namespace talact {
 namespace {
 
-class ConfigFileTest : public ::testing::Test {
- protected:
-  Settings Load(const std::vector<std::string>& lines) {
-    harness.WriteConfig(lines);
-    step.state.Settings = {};
-    LoadSettings(step.run);
-    EXPECT_FALSE(step.channel.IsOpen());
-    return step.state.Settings;
-  }
-  int ErrorOf(const std::vector<std::string>& lines) {
-    try {
-      Load(lines);
-    } catch (const ServiceError& error) {
-      step.channel.Abandon();  // as the run does when an error ends it
-      return error.number();
-    }
-    return 0;
-  }
+using testing::CrLf;
 
-  testing::RunHarness harness;
-  testing::StepContext step{harness};
-};
+Settings Read(const std::vector<std::string>& lines) { return ReadSettings(CrLf(lines)); }
 
-TEST_F(ConfigFileTest, ReadsTheExampleOfTheManual) {
+TEST(ReadSettingsTest, ReadsTheExampleOfTheManual) {
   const Settings s =
-      Load({"Holiday screens for the main board", "(any text)", "WELCOME.BBS", "C:\\HOLIDAYS",
+      Read({"Holiday screens for the main board", "(any text)", "WELCOME.BBS", "C:\\HOLIDAYS",
             "C:\\BOARD\\DISPLAY\\", "A", "3", "NORMAL1.BBS", "NORMAL2.BBS", "WINTER.SCR"});
   EXPECT_EQ(s.ConfigLine1, "Holiday screens for the main board");
   EXPECT_EQ(s.ConfigLine2, "(any text)");
@@ -58,10 +40,10 @@ struct NameCase {
   const char* screen_dir;
 };
 
-class DerivedNamesTest : public ConfigFileTest, public ::testing::WithParamInterface<NameCase> {};
+class DerivedNamesTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(DerivedNamesTest, CutsTheTargetAtItsFirstDotAndEndsDirectoriesWithABackslash) {
-  const Settings s = Load({"1", "2", GetParam().line3, GetParam().line4, "B", "N", "0"});
+  const Settings s = Read({"1", "2", GetParam().line3, GetParam().line4, "B", "N", "0"});
   EXPECT_EQ(s.TargetBbs, GetParam().target_bbs);
   EXPECT_EQ(s.ScreenDir, GetParam().screen_dir);
   EXPECT_EQ(s.BoardDir, "B\\");
@@ -79,41 +61,112 @@ const NameCase kNameCases[] = {
 INSTANTIATE_TEST_SUITE_P(Names, DerivedNamesTest, ::testing::ValuesIn(kNameCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ConfigFileTest, AnsiSwitchIsAWholeAInAnyCase) {
+TEST(ReadSettingsTest, AnsiSwitchIsAWholeAInAnyCase) {
   for (const auto& [line6, on] : std::vector<std::pair<std::string, bool>>{
            {"A", true}, {"a", true}, {" A ", true}, {"ANSI", false}, {"", false}, {"N", false}}) {
-    harness.WriteConfig({"1", "2", "W", "H", "B", line6, "0"});
-    step.state.Settings = {};
-    LoadSettings(step.run);
-    EXPECT_EQ(step.state.Settings.AnsiOn(), on) << "'" << line6 << "'";
+    EXPECT_EQ(Read({"1", "2", "W", "H", "B", line6, "0"}).AnsiOn(), on) << "'" << line6 << "'";
   }
 }
 
-TEST_F(ConfigFileTest, SwapCountDecidesHowManyNamesAreRead) {
-  Settings s = Load({"1", "2", "W", "H", "B", "A", "2", "ONE.BBS", "TWO.BBS", "THREE", "FOUR"});
+TEST(ReadSettingsTest, SwapCountDecidesHowManyNamesAreRead) {
+  Settings s = Read({"1", "2", "W", "H", "B", "A", "2", "ONE.BBS", "TWO.BBS", "THREE", "FOUR"});
   EXPECT_EQ(s.SwapFiles[2], "TWO.BBS");
   EXPECT_EQ(s.SwapFiles[3], "");
-  s = Load({"1", "2", "W", "H", "B", "A", "-2", "ONE.BBS"});
+  s = Read({"1", "2", "W", "H", "B", "A", "-2", "ONE.BBS"});
   EXPECT_EQ(s.SwapCount, -2);
   EXPECT_EQ(s.SwapFiles[1], "");
 }
 
-TEST_F(ConfigFileTest, ShortFileIsReadPastEndAndBigCountsOverflow) {
-  EXPECT_EQ(ErrorOf({"1", "2", "W", "H", "B", "A", "0"}), 0) << "seven lines with 0 are complete";
-  EXPECT_EQ(ErrorOf({"1", "2", "W", "H", "B", "A"}), kReadPastEnd);
-  EXPECT_EQ(ErrorOf({"1", "2", "W", "H", "B", "A", "2", "ONE.BBS"}), kReadPastEnd);
-  EXPECT_EQ(ErrorOf({"1", "2", "W", "H", "B", "A", "40000"}), kOverflow);
-}
-
-TEST_F(ConfigFileTest, MoreThanAHundredNamesReadsTheFirstHundredAndSaysSo) {
+TEST(ReadSettingsTest, MoreThanAHundredNamesKeepsTheFirstHundred) {
   std::vector<std::string> lines = {"1", "2", "W", "H", "B", "A", "150"};
   for (int i = 1; i <= 150; ++i) lines.push_back("S" + std::to_string(i) + ".BBS");
-  const Settings s = Load(lines);
+  const Settings s = Read(lines);
   EXPECT_EQ(s.SwapCount, 150);
   EXPECT_EQ(s.StoredSwapCount(), 100);
   EXPECT_EQ(s.SwapFiles[100], "S100.BBS");
-  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
-  EXPECT_NE(harness.diagnostics.lines[0].find("only the first 100"), std::string::npos);
+}
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> lines;
+  int number;  // 0: complete
+  const char* reason;
+};
+
+class ReadSettingsErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ReadSettingsErrorTest, ShortFilesAreReadPastTheEndAndBigCountsOverflow) {
+  const auto error =
+      testing::ErrorOf([this] { (void)ReadSettings(CrLf(GetParam().lines), "/board/TALACT.CFG"); });
+  if (GetParam().number == 0) {
+    EXPECT_FALSE(error.has_value()) << error->reason();
+    return;
+  }
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->number(), GetParam().number);
+  EXPECT_EQ(error->path(), "/board/TALACT.CFG");
+  EXPECT_EQ(error->reason(), GetParam().reason);
+}
+
+const ErrorCase kErrorCases[] = {
+    {"SevenLinesWithZeroAreComplete", {"1", "2", "W", "H", "B", "A", "0"}, 0, ""},
+    {"SixLines", {"1", "2", "W", "H", "B", "A"}, kReadPastEnd, "read past the end of the file"},
+    {"FewerNamesThanCounted",
+     {"1", "2", "W", "H", "B", "A", "2", "ONE.BBS"},
+     kReadPastEnd,
+     "read past the end of the file"},
+    {"CountOverSixteenBits",
+     {"1", "2", "W", "H", "B", "A", "40000"},
+     kOverflow,
+     "number too large for its field: 40000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsErrorTest, ::testing::ValuesIn(kErrorCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class LoadSettingsTest : public ::testing::Test {
+ protected:
+  std::optional<Settings> Load() {
+    auto settings = LoadSettings(harness.files, step.channel, harness.diagnostics);
+    EXPECT_FALSE(step.channel.IsOpen());
+    return settings;
+  }
+  testing::RunHarness harness;
+  testing::StepContext step{harness};
+};
+
+TEST_F(LoadSettingsTest, ReadsTheFileOfTheCurrentDirectory) {
+  harness.WriteConfig({"1", "2", "WELCOME.BBS", "HOL", "BOARD", "A", "0"});
+  const auto settings = Load();
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(*settings, Read({"1", "2", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
+}
+
+TEST_F(LoadSettingsTest, MissingOrEmptyFileIsAbsentAndAnEmptyOneIsRemoved) {
+  EXPECT_FALSE(Load().has_value());
+  EXPECT_FALSE(harness.dir.Exists("TALACT.CFG")) << "nothing created";
+  harness.dir.Write("TALACT.CFG", "");
+  EXPECT_FALSE(Load().has_value());
+  EXPECT_FALSE(harness.dir.Exists("TALACT.CFG"));
+}
+
+TEST_F(LoadSettingsTest, ErrorsNameTheHostPath) {
+  harness.WriteConfig({"1", "2", "W"});
+  const auto error = testing::ErrorOf([&] { (void)Load(); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->number(), kReadPastEnd);
+  EXPECT_EQ(error->path(), harness.dir.Path("TALACT.CFG"));
+  EXPECT_FALSE(step.channel.IsOpen());
+}
+
+TEST_F(LoadSettingsTest, MoreThanAHundredNamesAreOneLineOnStandardError) {
+  std::vector<std::string> lines = {"1", "2", "W", "H", "B", "A", "150"};
+  for (int i = 1; i <= 150; ++i) lines.push_back("S" + std::to_string(i) + ".BBS");
+  harness.WriteConfig(lines);
+  ASSERT_TRUE(Load().has_value());
+  EXPECT_EQ(
+      harness.diagnostics.lines,
+      std::vector<std::string>{"TALACT.CFG: 150 swap screens listed; only the first 100 are used"});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
+#include "support/error_number.h"
 #include "support/run_harness.h"
 
 namespace talact {
@@ -9,48 +11,81 @@ namespace {
 
 struct ListCase {
   const char* name;
-  const char* bytes;  // nullptr: no file at all
+  const char* text;
   std::vector<std::string> fields;
 };
 
-class ExtraHolidaysTest : public ::testing::TestWithParam<ListCase> {
- protected:
-  testing::RunHarness harness;
-  testing::StepContext step{harness};
-};
+class ReadExtraHolidaysTest : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(ExtraHolidaysTest, KeepsEveryHolidayAndDropsOnlyAnEmptyLastField) {
-  if (GetParam().bytes != nullptr) harness.dir.Write("ADDHOL.LST", GetParam().bytes);
-  LoadExtraHolidays(step.run);
-  EXPECT_EQ(step.state.ExtraHolidayFields, GetParam().fields);
-  EXPECT_FALSE(step.channel.IsOpen());
+TEST_P(ReadExtraHolidaysTest, KeepsEveryHolidayAndDropsOnlyAnEmptyLastField) {
+  const ExtraHolidayList list = ReadExtraHolidays(GetParam().text);
+  EXPECT_EQ(list.fields, GetParam().fields);
+  EXPECT_EQ(list.ignored, 0);
 }
 
 const ListCase kListCases[] = {
-    {"NoFile", nullptr, {}},
-    {"EmptyFile", "", {}},
     {"EndsWithAnEmptyLine", "1225XMAS\r\n0704FETE\r\n\r\n", {"1225XMAS", "0704FETE"}},
     // The last holiday of a file without an empty last line is kept.
     {"LastHolidayKept", "1225XMAS\r\n0704FETE\r\n", {"1225XMAS", "0704FETE"}},
     {"OneLine", "0704FETE", {"0704FETE"}},
     {"CtrlZOnlyGivesNone", "\x1A", {}},
+    {"CtrlZEndsTheList",
+     "1225XMAS\r\n\x1A"
+     "0704FETE\r\n",
+     {"1225XMAS"}},
     {"CommaSplits", "1225XMAS,0101NEWY\r\n\r\n", {"1225XMAS", "0101NEWY"}},
+    {"QuotedFieldKeepsItsComma", "\"12,5XMAS\"\r\n", {"12,5XMAS"}},
     {"EmptyFieldInTheMiddleStays", "1225XMAS\r\n\r\n0704FETE\r\n", {"1225XMAS", "", "0704FETE"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lists, ExtraHolidaysTest, ::testing::ValuesIn(kListCases),
+INSTANTIATE_TEST_SUITE_P(Lists, ReadExtraHolidaysTest, ::testing::ValuesIn(kListCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ExtraHolidaysLimitTest, MoreThanAHundredFieldsKeepsTheFirstHundredAndSaysSo) {
+std::string Holidays(int count, bool empty_last_line) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("0101X" + std::to_string(i));
+  if (empty_last_line) lines.emplace_back("");
+  return testing::CrLf(lines);
+}
+
+TEST(ReadExtraHolidaysLimitTest, KeepsTheFirstHundredAndCountsTheRest) {
+  for (const bool empty_last_line : {true, false}) {
+    const ExtraHolidayList list = ReadExtraHolidays(Holidays(130, empty_last_line));
+    ASSERT_EQ(list.fields.size(), 100U);
+    EXPECT_EQ(list.fields.back(), "0101X100");
+    EXPECT_EQ(list.ignored, 30) << "an empty last line is no holiday, ignored or not";
+  }
+}
+
+TEST(ReadExtraHolidaysLimitTest, BlanksAfterTheLastFieldAreReadPastTheEnd) {
+  const auto error = testing::ErrorOf([] { (void)ReadExtraHolidays("1225XMAS\r\n   ", "/b/A"); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->number(), kReadPastEnd);
+  EXPECT_EQ(error->path(), "/b/A");
+}
+
+class LoadExtraHolidaysTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Load() {
+    auto fields = LoadExtraHolidays(harness.files, step.channel, harness.diagnostics);
+    EXPECT_FALSE(step.channel.IsOpen());
+    return fields;
+  }
   testing::RunHarness harness;
   testing::StepContext step{harness};
-  std::vector<std::string> lines;
-  for (int i = 1; i <= 130; ++i) lines.push_back("0101X" + std::to_string(i));
-  lines.emplace_back("");
-  harness.dir.Write("ADDHOL.LST", testing::CrLf(lines));
-  LoadExtraHolidays(step.run);
-  ASSERT_EQ(step.state.ExtraHolidayFields.size(), 100U);
-  EXPECT_EQ(step.state.ExtraHolidayFields.back(), "0101X100");
+};
+
+TEST_F(LoadExtraHolidaysTest, MissingOrEmptyListGivesNoHolidaysAndNoError) {
+  EXPECT_TRUE(Load().empty());
+  harness.dir.Write("ADDHOL.LST", "");
+  EXPECT_TRUE(Load().empty());
+  EXPECT_FALSE(harness.dir.Exists("ADDHOL.LST"));
+  EXPECT_TRUE(harness.diagnostics.lines.empty());
+}
+
+TEST_F(LoadExtraHolidaysTest, IgnoredHolidaysAreOneLineOnStandardError) {
+  harness.dir.Write("ADDHOL.LST", Holidays(130, true));
+  EXPECT_EQ(Load().size(), 100U);
   EXPECT_EQ(harness.diagnostics.lines,
             std::vector<std::string>{"ADDHOL.LST: 30 holidays after the first 100 ignored"});
 }

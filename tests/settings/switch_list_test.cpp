@@ -3,66 +3,77 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "support/error_number.h"
 #include "support/run_harness.h"
 
 namespace talact {
 namespace {
 
-class SwitchListTest : public ::testing::Test {
- protected:
-  // Loads a switch list whose first lines are `head`, then `ON` up to `total` lines.
-  void Load(std::vector<std::string> head, int total = 102) {
-    while (static_cast<int>(head.size()) < total) head.emplace_back("ON");
-    head.resize(static_cast<std::size_t>(total));
-    harness.dir.Write("ONOFF.LST", testing::CrLf(head));
-    LoadSwitchFlags(step.run);
-  }
-  testing::RunHarness harness;
-  testing::StepContext step{harness};
-  SwitchFlags& flags = step.state.SwitchFlags;
+using testing::CrLf;
+
+// A switch list whose first lines are `head`, then "ON" up to `total` lines.
+std::string List(std::vector<std::string> head, int total = 102) {
+  while (static_cast<int>(head.size()) < total) head.emplace_back("ON");
+  head.resize(static_cast<std::size_t>(total));
+  return CrLf(head);
+}
+
+struct SwitchCase {
+  const char* name;
+  std::string text;
+  std::vector<int> first;  // the flags of entries 1 onwards
 };
 
-TEST_F(SwitchListTest, FirstTwoCharactersReadOnInAnyCaseEnable) {
-  Load({"ON", "on", "oN", "On", "ONE", "ONWARD", " ON ", "OFF", "NO", "YES", "1", "O", ""});
-  const std::vector<int> expected = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(flags[i + 1], expected[i]) << i + 1;
-  EXPECT_EQ(step.state.SwitchTexts[6], "ON");
+class ReadSwitchListTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(ReadSwitchListTest, SetsTheFlagsOfTheBuiltInEntriesOnly) {
+  const SwitchFlags flags = ReadSwitchList(GetParam().text);
+  const std::vector<int>& first = GetParam().first;
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(flags[i + 1], first[i]) << i + 1;
+  EXPECT_EQ(flags[0], 0);
+  for (int i = 103; i <= kTableEntries; ++i) ASSERT_EQ(flags[i], 0) << i;
 }
 
-TEST_F(SwitchListTest, CommaSplitsALineIntoTwoSwitches) {
-  Load({"OFF", "ON, New Year", "OFF"});
-  EXPECT_EQ(flags[1], 0);
-  EXPECT_EQ(flags[2], 1);
-  EXPECT_EQ(flags[3], 0) << "'New Year' switches entry 3";
-  EXPECT_EQ(flags[4], 0) << "the third line moved down one entry";
-}
+const SwitchCase kSwitchCases[] = {
+    {"FirstTwoCharactersReadOnInAnyCase",
+     List({"ON", "on", "oN", "On", "ONE", "ONWARD", " ON ", "OFF", "NO", "YES", "1", "O", ""}),
+     {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1}},
+    // "New Year" switches entry 3 and the third line moves down one entry.
+    {"CommaSplitsALine", List({"OFF", "ON, New Year", "OFF"}), {0, 1, 0, 0, 1}},
+};
 
-TEST_F(SwitchListTest, ShortFileEndsWith62BeforeAnyFlagIsSet) {
-  flags.fill(7);
-  EXPECT_THROW(
-      {
-        try {
-          Load({}, 101);
-        } catch (const ServiceError& error) {
-          EXPECT_EQ(error.number(), kReadPastEnd);
-          throw;
-        }
-      },
-      ServiceError);
-  EXPECT_EQ(flags[1], 7);
-}
+INSTANTIATE_TEST_SUITE_P(Lists, ReadSwitchListTest, ::testing::ValuesIn(kSwitchCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(SwitchListTest, LongFileIsReadUpToItsHundredAndSecondField) {
+TEST(ReadSwitchListLimitTest, OnlyTheFirst102FieldsCount) {
   std::vector<std::string> lines(110, "OFF");
   lines[101] = "ON";
-  Load(lines, 110);
+  const SwitchFlags flags = ReadSwitchList(CrLf(lines));
+  EXPECT_EQ(flags[101], 0);
   EXPECT_EQ(flags[102], 1);
   EXPECT_EQ(flags[103], 0);
 }
 
-TEST_F(SwitchListTest, MissingListTurnsEveryBuiltInHolidayOn) {
-  LoadSwitchFlags(step.run);
-  for (int i = 1; i <= 102; ++i) EXPECT_EQ(flags[i], 1) << i;
+TEST(ReadSwitchListLimitTest, ShortFileIsReadPastTheEnd) {
+  const auto error = testing::ErrorOf([] { (void)ReadSwitchList(List({}, 101), "/b/ONOFF.LST"); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->number(), kReadPastEnd);
+  EXPECT_EQ(error->path(), "/b/ONOFF.LST");
+}
+
+TEST(LoadSwitchFlagsTest, MissingOrEmptyListIsAbsent) {
+  testing::RunHarness harness;
+  testing::StepContext step{harness};
+  EXPECT_FALSE(LoadSwitchFlags(harness.files, step.channel).has_value());
+  harness.dir.Write("ONOFF.LST", "");
+  EXPECT_FALSE(LoadSwitchFlags(harness.files, step.channel).has_value());
+  EXPECT_FALSE(harness.dir.Exists("ONOFF.LST"));
+  harness.dir.Write("ONOFF.LST", List({"OFF"}));
+  const auto flags = LoadSwitchFlags(harness.files, step.channel);
+  ASSERT_TRUE(flags.has_value());
+  EXPECT_EQ((*flags)[1], 0);
+  EXPECT_EQ((*flags)[2], 1);
+  EXPECT_FALSE(step.channel.IsOpen());
 }
 
 }  // namespace

@@ -2,19 +2,26 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/errors.h"
 
 namespace talact::testing {
 
-// The number of the `ServiceError` that `action` throws, or 0 when it throws none.
-inline int ErrorNumberOf(const std::function<void()>& action) {
+// The `ServiceError` that `action` throws, or nothing when it throws none.
+inline std::optional<ServiceError> ErrorOf(const std::function<void()>& action) {
   try {
     action();
   } catch (const ServiceError& error) {
-    return error.number();
+    return error;
   }
-  return 0;
+  return std::nullopt;
+}
+
+// The number of the `ServiceError` that `action` throws, or 0 when it throws none.
+inline int ErrorNumberOf(const std::function<void()>& action) {
+  const auto error = ErrorOf(action);
+  return error ? error->number() : 0;
 }
 
 }  // namespace talact::testing

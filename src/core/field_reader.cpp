@@ -1,0 +1,92 @@
+#include "core/field_reader.h"
+
+#include <algorithm>
+
+#include "calendar/number_value.h"
+#include "core/errors.h"
+
+namespace talact {
+
+FieldReader::FieldReader(std::string_view text, std::string origin)
+    : text_(text.substr(0, text.find(kEndOfFileByte))), origin_(std::move(origin)) {}
+
+int FieldReader::Peek() const {
+  return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1;
+}
+
+void FieldReader::PastEnd() const {
+  throw ServiceError(kReadPastEnd, origin_, "read past the end of the file");
+}
+
+void FieldReader::SkipLineEnd() {
+  // Called with the CR under the cursor.
+  Skip();
+  if (Peek() == '\n') Skip();
+}
+
+int FieldReader::StartField() {
+  int c = Peek();
+  while (c == ' ' || c == '\n') {
+    Skip();
+    c = Peek();
+  }
+  if (c < 0) PastEnd();
+  return c;
+}
+
+void FieldReader::EndField(int c) {
+  if (c == ',') {
+    Skip();
+  } else if (c == '\r') {
+    SkipLineEnd();
+  }
+}
+
+std::string FieldReader::ReadLine() {
+  if (AtEnd()) PastEnd();
+  const std::size_t end = std::min(text_.find('\r', pos_), text_.size());
+  std::string line(text_.substr(pos_, end - pos_));
+  pos_ = end;
+  if (Peek() == '\r') SkipLineEnd();
+  return line;
+}
+
+std::string FieldReader::ReadTextField() {
+  int c = StartField();
+  std::string field;
+  if (c == '"') {
+    Skip();
+    // A quoted field ends at its closing quote; a lone quote ends at the line end.
+    for (c = Peek(); c >= 0 && c != '"' && c != '\r'; c = Peek()) {
+      if (c != '\n') field.push_back(static_cast<char>(c));
+      Skip();
+    }
+    if (c == '"') Skip();
+    for (c = Peek(); c == ' '; c = Peek()) Skip();
+  } else {
+    for (; c >= 0 && c != ',' && c != '\r'; c = Peek()) {
+      if (c != '\n') field.push_back(static_cast<char>(c));
+      Skip();
+    }
+    field.erase(field.find_last_not_of(' ') + 1);
+  }
+  EndField(c);
+  return field;
+}
+
+std::int16_t FieldReader::ReadIntegerField() {
+  (void)StartField();
+  const std::size_t start = pos_;
+  const std::size_t end = std::min(text_.find_first_of(", \r", start), text_.size());
+  const std::string_view token = text_.substr(start, end - start);
+  pos_ = end;
+  EndField(Peek());
+  try {
+    return RoundToInt16(NumberValue(token));
+  } catch (const ServiceError& error) {
+    throw ServiceError(error.number(), origin_,
+                       "number too large for its field: " + std::string(token));
+  }
+}
+
+}  // namespace talact

@@ -1,0 +1,46 @@
+// Lines and comma-separated fields of a text held in memory, read from the front: the rules of
+// the setup files, kept apart from any file so that a parser can be fed a string.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace talact {
+
+inline constexpr char kEndOfFileByte = 26;  // Ctrl-Z ends a text file
+
+class FieldReader {
+ public:
+  // Reads `text` up to its first end-of-file byte. `origin` names the text in the errors raised
+  // (the host path of the file it came from). `text` must outlive the reader.
+  FieldReader(std::string_view text, std::string origin);
+
+  // The bytes up to CR, unchanged; CR and a following LF are consumed. 62 past the end.
+  std::string ReadLine();
+  // A text field: leading blanks skipped; quoted, to the closing quote; unquoted, to the next
+  // comma or line end, line feeds ignored, trailing blanks dropped. The comma or CR LF after
+  // it is consumed. 62 past the end.
+  std::string ReadTextField();
+  // A 16-bit integer field, ending at a comma, blank or line end; 6 when it does not fit. Other
+  // text after it is left for the next read. 62 past the end.
+  std::int16_t ReadIntegerField();
+  // True when no byte is left before the end of the text or its end-of-file byte.
+  [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
+
+ private:
+  [[nodiscard]] int Peek() const;  // -1 at the end
+  void Skip() { ++pos_; }
+  void SkipLineEnd();
+  // Skips the blanks before a field and gives its first byte; 62 at the end of the text.
+  int StartField();
+  // Consumes the comma or line end that ends a field, `c` being the byte after it.
+  void EndField(int c);
+  [[noreturn]] void PastEnd() const;
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::string origin_;
+};
+
+}  // namespace talact

@@ -1,0 +1,20 @@
+#include "settings/setup_file.h"
+
+#include "core/file_probe.h"
+
+namespace talact {
+
+std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
+                                       std::string_view dos_name) {
+  if (FileProbe(files, channel, dos_name) == 0) return std::nullopt;
+  channel.Open(dos_name, FileMode::kInput);
+  SetupText text{channel.HostPath(), channel.ReadText()};
+  channel.Close();
+  return text;
+}
+
+FieldReader SetupReader(std::string_view bytes, std::string_view origin) {
+  return {bytes, std::string(origin)};
+}
+
+}  // namespace talact

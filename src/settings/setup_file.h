@@ -1,0 +1,27 @@
+// One setup file of the current directory, read whole for the parsers of its lines and fields.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/field_reader.h"
+#include "core/file_channel.h"
+#include "core/runtime.h"
+
+namespace talact {
+
+struct SetupText {
+  std::string path;  // the host path, for messages
+  std::string bytes;
+};
+
+// Returns the bytes of the named file up to its end-of-file byte, or nothing when the probe finds
+// it absent (missing, or empty and removed). Uses the channel and leaves it closed.
+std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
+                                       std::string_view dos_name);
+
+// A reader over the text of a setup file; `origin` names it in errors.
+FieldReader SetupReader(std::string_view bytes, std::string_view origin);
+
+}  // namespace talact

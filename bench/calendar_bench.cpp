@@ -2,7 +2,6 @@
 // feasts of all but eight of them computed).
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "calendar/builtin_holidays.h"
@@ -10,30 +9,21 @@
 namespace talact {
 namespace {
 
-void BM_BuildBuiltinHolidaysOneYear(benchmark::State& bench) {
-  RunState state;
-  state.TodayTextCache = "07-04-2024";
-  for (auto _ : bench) {
-    BuildBuiltinHolidays(state);
-    benchmark::DoNotOptimize(state.HolidayTable);
-  }
+void BM_BuiltinHolidaysOneYear(benchmark::State& bench) {
+  const CalendarDate today = ReadNumericDate("07-04-2024");
+  for (auto _ : bench) benchmark::DoNotOptimize(BuiltinHolidays(today));
 }
-BENCHMARK(BM_BuildBuiltinHolidaysOneYear);
+BENCHMARK(BM_BuiltinHolidaysOneYear);
 
-void BM_BuildBuiltinHolidaysEveryYear1990To2100(benchmark::State& bench) {
-  std::vector<std::string> dates;
-  for (int year = 1990; year <= 2100; ++year) dates.push_back("07-04-" + std::to_string(year));
-  RunState state;
+void BM_BuiltinHolidaysEveryYear1990To2100(benchmark::State& bench) {
+  std::vector<CalendarDate> dates;
+  for (std::int16_t year = 1990; year <= 2100; ++year) dates.push_back({year, 7, 4});
   for (auto _ : bench) {
-    for (const std::string& date : dates) {
-      state.TodayTextCache = date;
-      BuildBuiltinHolidays(state);
-      benchmark::DoNotOptimize(state.HolidayTable);
-    }
+    for (const CalendarDate& date : dates) benchmark::DoNotOptimize(BuiltinHolidays(date));
   }
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(dates.size()));
 }
-BENCHMARK(BM_BuildBuiltinHolidaysEveryYear1990To2100);
+BENCHMARK(BM_BuiltinHolidaysEveryYear1990To2100);
 
 }  // namespace
 }  // namespace talact

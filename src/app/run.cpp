@@ -47,17 +47,20 @@ void Steps(RunContext& run) {
   LoadSetup(run);
   switch (CommandOf(run.state.CommandTail)) {
     case Command::kList:
+      BuildHolidayTable(run);
       ListHolidays(run);
       return;
     case Command::kCheck:
+      BuildHolidayTable(run);
       ReportSameDates(run);
       return;
     case Command::kSwap:
       break;
   }
-  ReadTodayTexts(run.state);
+  run.state.TodayTexts = ReadTodayTexts(run.state.DateText);
   ShowTitleScreen(run);
   RemoveTargets(run);
+  BuildHolidayTable(run);
   DetermineTodayHoliday(run);
   CopyTodayScreens(run);
   AddCreditLines(run);
@@ -77,7 +80,7 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
   FixedDateClock fixed_date(platform.clock, options.date.value_or(""));
   Clock& clock = options.date ? fixed_date : platform.clock;
   // The date is read once; every step of the run sees the same day, even across midnight.
-  state.TodayTextCache = clock.TodayText();
+  state.DateText = clock.TodayText();
 
   SilentConsoleSink silent;
   Console console(options.quiet ? silent : platform.console);

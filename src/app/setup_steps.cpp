@@ -1,7 +1,15 @@
 #include "app/setup_steps.h"
 
+#include <string>
+#include <vector>
+
+#include "calendar/builtin_holidays.h"
+#include "calendar/extra_holiday_entries.h"
+#include "calendar/today_date.h"
+#include "calendar/today_lookup.h"
 #include "core/error_trap.h"
 #include "settings/config_file.h"
+#include "settings/extra_holidays.h"
 #include "settings/switch_list.h"
 
 namespace talact {
@@ -18,6 +26,17 @@ void LoadSetup(RunContext& run) {
   } else {
     run.trap.RaiseError(kNoSwitchList, run.files.Resolve(kSwitchListName));
   }
+}
+
+void BuildHolidayTable(RunContext& run) {
+  RunState& state = run.state;
+  state.Today = ReadNumericDate(state.DateText);
+  state.HolidayTable = BuiltinHolidays(state.Today);
+  const std::vector<std::string> extra_fields =
+      LoadExtraHolidays(run.files, run.channel, run.diagnostics);
+  state.HolidayCount = StoreExtraHolidays(state.HolidayTable, extra_fields);
+  state.TodayCode =
+      FindTodayHoliday(state.HolidayTable, state.HolidayCount, state.Today, state.SwitchFlags);
 }
 
 }  // namespace talact

@@ -2,17 +2,17 @@
 
 #include "calendar/feast_table.h"
 #include "calendar/fixed_holidays.h"
-#include "calendar/today_date.h"
 #include "calendar/weekday_rules.h"
 
 namespace talact {
 
-void BuildBuiltinHolidays(RunState& state) {
-  ReadNumericDate(state);
-  StoreFixedHolidays(state.HolidayTable);
-  StoreWeekdayRuleHolidays(state.HolidayTable, state.CurrentYear);
-  StoreFridayThe13th(state.HolidayTable, state);
-  StoreFeasts(state.HolidayTable, state.CurrentYear);
+HolidayTable BuiltinHolidays(const CalendarDate& today) {
+  HolidayTable table{};
+  StoreFixedHolidays(table);
+  StoreWeekdayRuleHolidays(table, today.year);
+  StoreFridayThe13th(table, today);
+  StoreFeasts(table, today.year);
+  return table;
 }
 
 }  // namespace talact

@@ -4,29 +4,20 @@
 #include <string_view>
 
 #include "calendar/number_value.h"
+#include "calendar/text_slice.h"
 
 namespace talact {
 
-namespace {
-
-// Characters from index `first` on, at most `count`; none past the end.
-std::string_view Slice(std::string_view text, std::size_t first, std::size_t count) {
-  return first > text.size() ? std::string_view{} : text.substr(first, count);
-}
-
-}  // namespace
-
-void StoreExtraHolidays(RunState& state) {
-  const std::size_t count =
-      std::min(state.ExtraHolidayFields.size(), static_cast<std::size_t>(kMaxExtraHolidays));
+std::int16_t StoreExtraHolidays(HolidayTable& table, std::span<const std::string> fields) {
+  const std::size_t count = std::min(fields.size(), static_cast<std::size_t>(kMaxExtraHolidays));
   for (std::size_t k = 1; k <= count; ++k) {
-    const std::string_view field = state.ExtraHolidayFields[k - 1];
-    HolidayRecord& record = state.HolidayTable[kBuiltinHolidays + k];
-    record.SetCode(field.substr(field.size() < 4 ? 0 : field.size() - 4));
+    const std::string_view field = fields[k - 1];
+    HolidayRecord& record = table[kBuiltinHolidays + k];
+    record.SetCode(LastChars(field, 4));
     record.month = RoundToInt16(NumberValue(Slice(field, 0, 2)));
     record.day = RoundToInt16(NumberValue(Slice(field, 2, 2)));
   }
-  state.HolidayCount = static_cast<std::int16_t>(kBuiltinHolidays + count);
+  return static_cast<std::int16_t>(kBuiltinHolidays + count);
 }
 
 }  // namespace talact

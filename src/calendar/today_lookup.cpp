@@ -4,17 +4,16 @@
 
 namespace talact {
 
-void FindTodayHoliday(RunState& state) {
-  state.TodayCode = "    ";
-  const int last = std::min<int>(state.HolidayCount, kTableEntries);
+std::string FindTodayHoliday(const HolidayTable& table, int count, const CalendarDate& today,
+                             const SwitchFlags& switches) {
+  std::string code = "    ";
+  const int last = std::min(count, kTableEntries);
   for (int i = 1; i <= last; ++i) {
-    if (i > kBuiltinHolidays) state.SwitchFlags[i] = 1;
-    const HolidayRecord& entry = state.HolidayTable[i];
-    if (entry.month == state.CurrentMonth && entry.day == state.CurrentDay &&
-        state.SwitchFlags[i] == 1) {
-      state.TodayCode = entry.Code();
-    }
+    const HolidayRecord& entry = table[i];
+    const bool enabled = i > kBuiltinHolidays || switches[i] == 1;
+    if (entry.month == today.month && entry.day == today.day && enabled) code = entry.Code();
   }
+  return code;
 }
 
 }  // namespace talact

@@ -1,13 +1,18 @@
 // Today's holiday: the enabled entry of today's date with the highest number.
 #pragma once
 
-#include "core/run_state.h"
+#include <string>
+
+#include "calendar/holiday_record.h"
+#include "calendar/today_date.h"
 
 namespace talact {
 
-// Sets `TodayCode` to the code of the last entry 1..`HolidayCount` dated `CurrentMonth` /
-// `CurrentDay` whose `SwitchFlags` slot is 1, or to four blanks. The operator's entries (above
-// 102) are switched on first, so they win over every built-in holiday of their date.
-void FindTodayHoliday(RunState& state);
+// Returns the code of the last entry 1..`count` dated `today`'s month and day whose switch in
+// `switches` is 1, or four blanks when there is none. The operator's entries (above 102) count as
+// switched on, so they win over every built-in holiday of their date. A count beyond the table
+// searches the whole table.
+[[nodiscard]] std::string FindTodayHoliday(const HolidayTable& table, int count,
+                                           const CalendarDate& today, const SwitchFlags& switches);
 
 }  // namespace talact

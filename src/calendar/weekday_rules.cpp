@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calendar/number_value.h"
 #include "calendar/weekday.h"
 
 namespace talact {
@@ -77,13 +76,11 @@ void StoreWeekdayRuleHolidays(HolidayTable& table, int year) {
   }
 }
 
-void StoreFridayThe13th(HolidayTable& table, const RunState& state) {
-  const std::string_view date = state.TodayTextCache;
+void StoreFridayThe13th(HolidayTable& table, const CalendarDate& today) {
   HolidayRecord& record = table[37];
   record.SetCode("ft13");
-  record.month = RoundToInt16(NumberValue(date.substr(0, 2)));
-  const std::string_view day = date.size() < 3 ? std::string_view{} : date.substr(3, 2);
-  if (day == "13" && WeekdayOf(state.CurrentYear, record.month, 13) == kFriday) record.day = 13;
+  record.month = today.month;
+  if (today.day == 13 && WeekdayOf(today.year, today.month, 13) == kFriday) record.day = 13;
 }
 
 }  // namespace talact

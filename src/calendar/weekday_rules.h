@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/holiday_record.h"
-#include "core/run_state.h"
+#include "calendar/today_date.h"
 
 namespace talact {
 
@@ -11,8 +11,8 @@ namespace talact {
 // and 93 (the Saturday before it).
 void StoreWeekdayRuleHolidays(HolidayTable& table, int year);
 
-// Stores entry 37 "ft13": this month always, and day 13 only when today is a Friday the 13th.
-// Reads the month and day from `TodayTextCache` and the year from `CurrentYear`.
-void StoreFridayThe13th(HolidayTable& table, const RunState& state);
+// Stores entry 37 "ft13": today's month always, and day 13 only when today is a Friday the 13th
+// (any other day leaves the entry's day as it was).
+void StoreFridayThe13th(HolidayTable& table, const CalendarDate& today);
 
 }  // namespace talact

@@ -2,12 +2,11 @@
 // step of the run takes it by reference.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "calendar/holiday_record.h"
+#include "calendar/today_date.h"
 #include "settings/settings.h"
 
 namespace talact {
@@ -22,16 +21,11 @@ struct RunState {
 
   talact::HolidayTable HolidayTable{};
   std::int16_t HolidayCount = 0;
-  std::vector<std::string> ExtraHolidayFields;  // field k at index k - 1
 
-  // Today's date, read once per run from the clock (see `TodayText`).
-  std::string TodayTextCache;
-  std::string MonthName;
-  std::string DayText;
-  std::string YearText;
-  std::int16_t CurrentYear = 0;
-  std::int16_t CurrentMonth = 0;
-  std::int16_t CurrentDay = 0;
+  // Today's date as "MM-DD-YYYY", read from the clock once per run: every step sees the same day.
+  std::string DateText;
+  talact::TodayTexts TodayTexts;  // set by a swap run only
+  CalendarDate Today;             // set with the holiday table
 
   std::string TodayCode;  // 4 characters; four blanks when today is no holiday
   std::string PickedName;

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "calendar/holiday_table.h"
 #include "core/keyboard_input.h"
 #include "reports/printer_question.h"
 
@@ -36,7 +35,7 @@ void WriteRow(Output& out, const RunState& state, int entry) {
   out.PrintNumber(entry, Ending::kZone);
   out.PrintNumber(record.month, Ending::kZone);
   out.PrintNumber(record.day, Ending::kZone);
-  out.PrintNumber(state.CurrentYear, Ending::kZone);
+  out.PrintNumber(state.Today.year, Ending::kZone);
   out.PrintText(record.Code(), Ending::kNewline);
 }
 
@@ -82,7 +81,6 @@ void ListOnPrinter(RunContext& run) {
 }  // namespace
 
 void ListHolidays(RunContext& run) {
-  BuildHolidayTable(run);
   if (AskForPrinter(run)) {
     ListOnPrinter(run);
   } else {

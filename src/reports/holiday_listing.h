@@ -6,7 +6,7 @@
 
 namespace talact {
 
-// Builds the table, asks for the printer and writes the listing; the run ends after it.
+// Asks for the printer and writes the listing of the table built before; the run ends after it.
 void ListHolidays(RunContext& run);
 
 }  // namespace talact

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "calendar/holiday_table.h"
 #include "reports/printer_question.h"
 
 namespace talact {
@@ -53,7 +52,6 @@ void ReportOnPrinter(RunContext& run) {
 }  // namespace
 
 void ReportSameDates(RunContext& run) {
-  BuildHolidayTable(run);
   if (AskForPrinter(run)) {
     ReportOnPrinter(run);
   } else {

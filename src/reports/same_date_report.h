@@ -6,7 +6,7 @@
 
 namespace talact {
 
-// Builds the table, asks for the printer and writes the report; the run ends after it.
+// Asks for the printer and writes the report of the table built before; the run ends after it.
 void ReportSameDates(RunContext& run);
 
 }  // namespace talact

@@ -101,12 +101,12 @@ void ShowTitleScreen(RunContext& run) {
   console.SetColor(kTextForeground, 0);
   console.PrintText("Analyzing Today's date, one moment.", Ending::kNewline);
   console.MoveCursor(12, 1);
-  const RunState& state = run.state;
-  console.PrintText(state.MonthName, Ending::kNone);
+  const TodayTexts& today = run.state.TodayTexts;
+  console.PrintText(today.MonthName, Ending::kNone);
   console.PrintText(" ", Ending::kNone);
-  console.PrintText(state.DayText, Ending::kNone);
+  console.PrintText(today.DayText, Ending::kNone);
   console.PrintText(", ", Ending::kNone);
-  console.PrintText(state.YearText, Ending::kNewline);
+  console.PrintText(today.YearText, Ending::kNewline);
 
   ListSwapFiles(run);
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/holiday_table.h"
 #include "swap/random_pick.h"
 
 namespace talact {
@@ -15,7 +14,6 @@ constexpr std::string_view kNoHolidayCode = "    ";
 }  // namespace
 
 void DetermineTodayHoliday(RunContext& run) {
-  BuildHolidayTable(run);
   RunState& state = run.state;
   // The code is the base name of the screens as it stands, trailing blanks included.
   std::string code = state.TodayCode;

@@ -5,9 +5,9 @@
 
 namespace talact {
 
-// Builds this year's table. On a holiday, today's screens are its code with ".BBS" and ".SCR"
-// (`SourceBbs`, `SourceScr`); on any other day "No holiday today..." is shown and the random
-// pick decides.
+// Takes `TodayCode` from this year's table, built before. On a holiday, today's screens are its
+// code with ".BBS" and ".SCR" (`SourceBbs`, `SourceScr`); on any other day "No holiday today..."
+// is shown and the random pick decides.
 void DetermineTodayHoliday(RunContext& run);
 
 }  // namespace talact

@@ -106,8 +106,8 @@ TEST_P(RunOptionsTest, ChangeOnlyWhatTheyPromise) {
   } else {
     EXPECT_EQ(result.transcript, plain.transcript);
   }
-  EXPECT_EQ(result.state.TodayTextCache, c.options.date.value_or(kOrdinaryDay));
-  EXPECT_EQ(result.state.CurrentYear, 2026);
+  EXPECT_EQ(result.state.DateText, c.options.date.value_or(kOrdinaryDay));
+  EXPECT_EQ(result.state.Today.year, 2026);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunOptionsTest, ::testing::ValuesIn(kOptionCases),

@@ -59,7 +59,7 @@ TEST_F(RunTest, MissingSwitchListEnablesEveryHolidayAndGoesOnToTheCommandWord) {
   const auto result = harness.Run({"list"});
   EXPECT_EQ(result.status, 0);
   for (int i = 1; i <= 102; ++i) EXPECT_EQ(result.state.SwitchFlags[i], 1) << i;
-  EXPECT_TRUE(result.state.MonthName.empty()) << "LIST is no swap run";
+  EXPECT_TRUE(result.state.TodayTexts.MonthName.empty()) << "LIST is no swap run";
 }
 
 struct WordCase {
@@ -74,7 +74,7 @@ TEST_P(CommandWordTest, OnlyTheWholeWordIsACommand) {
   harness.WriteStandardBoard();
   const auto result = harness.Run(GetParam().words);
   EXPECT_EQ(result.status, 0) << result.transcript;
-  EXPECT_EQ(!result.state.MonthName.empty(), GetParam().swap_run) << result.transcript;
+  EXPECT_EQ(!result.state.TodayTexts.MonthName.empty(), GetParam().swap_run) << result.transcript;
 }
 
 const WordCase kWordCases[] = {

@@ -21,15 +21,14 @@ struct FieldsCase {
 class StoreExtraHolidaysTest : public ::testing::TestWithParam<FieldsCase> {};
 
 TEST_P(StoreExtraHolidaysTest, StoresEachFieldAfterTheBuiltinEntries) {
-  RunState state;
-  state.ExtraHolidayFields = GetParam().fields;
-  StoreExtraHolidays(state);
+  HolidayTable table{};
+  const int count = StoreExtraHolidays(table, GetParam().fields);
   const auto& entries = GetParam().entries;
-  EXPECT_EQ(state.HolidayCount, 102 + static_cast<int>(entries.size()));
+  EXPECT_EQ(count, 102 + static_cast<int>(entries.size()));
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    EXPECT_EQ(EntryText(state.HolidayTable[103 + k]), entries[k]) << "field " << k + 1;
+    EXPECT_EQ(EntryText(table[103 + k]), entries[k]) << "field " << k + 1;
   }
-  EXPECT_EQ(EntryText(state.HolidayTable[103 + entries.size()]), "0/0 (no code)");
+  EXPECT_EQ(EntryText(table[103 + entries.size()]), "0/0 (no code)");
 }
 
 const FieldsCase kFieldsCases[] = {
@@ -48,11 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, StoreExtraHolidaysTest, ::testing::ValuesIn(kFi
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StoreExtraHolidaysLimitTest, UsesAtMostAHundredFields) {
-  RunState state;
-  state.ExtraHolidayFields.assign(130, "0101XTRA");
-  StoreExtraHolidays(state);
-  EXPECT_EQ(state.HolidayCount, 202);
-  EXPECT_EQ(EntryText(state.HolidayTable[202]), "1/1 XTRA");
+  HolidayTable table{};
+  const std::vector<std::string> fields(130, "0101XTRA");
+  EXPECT_EQ(StoreExtraHolidays(table, fields), 202);
+  EXPECT_EQ(EntryText(table[202]), "1/1 XTRA");
 }
 
 }  // namespace

@@ -22,16 +22,13 @@ struct LookupCase {
 class FindTodayHolidayTest : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(FindTodayHolidayTest, TheLastEnabledEntryOfTodayWins) {
-  RunState state;
-  state.TodayTextCache = GetParam().date;
-  for (int i = 1; i <= kBuiltinHolidays; ++i) state.SwitchFlags[i] = 1;
-  for (const int entry : GetParam().switched_off) state.SwitchFlags[entry] = 0;
-  state.ExtraHolidayFields = GetParam().extra_fields;
-  state.TodayCode = "left";  // whatever a step before left there
-  BuildBuiltinHolidays(state);
-  StoreExtraHolidays(state);
-  FindTodayHoliday(state);
-  EXPECT_EQ(state.TodayCode, GetParam().code);
+  const CalendarDate today = ReadNumericDate(GetParam().date);
+  SwitchFlags switches{};
+  for (int i = 1; i <= kBuiltinHolidays; ++i) switches[i] = 1;
+  for (const int entry : GetParam().switched_off) switches[entry] = 0;
+  HolidayTable table = BuiltinHolidays(today);
+  const int count = StoreExtraHolidays(table, GetParam().extra_fields);
+  EXPECT_EQ(FindTodayHoliday(table, count, today, switches), GetParam().code);
 }
 
 const LookupCase kLookupCases[] = {
@@ -56,17 +53,14 @@ const LookupCase kLookupCases[] = {
 INSTANTIATE_TEST_SUITE_P(Dates, FindTodayHolidayTest, ::testing::ValuesIn(kLookupCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(FindTodayHolidayRangeTest, SearchesOnlyUpToHolidayCount) {
-  RunState state;
-  state.CurrentMonth = 7;
-  state.CurrentDay = 4;
-  state.HolidayTable[103].month = 7;
-  state.HolidayTable[103].day = 4;
-  state.HolidayTable[103].SetCode("FETE");
-  state.HolidayCount = 102;
-  FindTodayHoliday(state);
-  EXPECT_EQ(state.TodayCode, "    ");
-  EXPECT_EQ(state.SwitchFlags[103], 0);
+TEST(FindTodayHolidayRangeTest, SearchesOnlyUpToTheCount) {
+  HolidayTable table{};
+  table[103].month = 7;
+  table[103].day = 4;
+  table[103].SetCode("FETE");
+  EXPECT_EQ(FindTodayHoliday(table, 102, {1992, 7, 4}, SwitchFlags{}), "    ");
+  EXPECT_EQ(FindTodayHoliday(table, 103, {1992, 7, 4}, SwitchFlags{}), "FETE")
+      << "the operator's entries need no switch";
 }
 
 }  // namespace

@@ -89,27 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Years, WeekdayRuleEdgeTest, ::testing::ValuesIn(kEdgeCa
 
 struct FridayCase {
   const char* name;
-  const char* date;
+  CalendarDate date;
   const char* text;
 };
 
 class FridayThe13thTest : public ::testing::TestWithParam<FridayCase> {};
 
 TEST_P(FridayThe13thTest, CarriesThisMonthAndTheThirteenthOnlyOnAFriday) {
-  RunState state;
-  state.TodayTextCache = GetParam().date;
-  state.CurrentYear = static_cast<std::int16_t>(std::stoi(state.TodayTextCache.substr(6)));
-  StoreFridayThe13th(state.HolidayTable, state);
-  EXPECT_EQ(EntryText(state.HolidayTable[37]), GetParam().text);
+  HolidayTable table{};
+  StoreFridayThe13th(table, GetParam().date);
+  EXPECT_EQ(EntryText(table[37]), GetParam().text);
 }
 
 const FridayCase kFridayCases[] = {
-    {"FridayNovember1992", "11-13-1992", "11/13 ft13"},
-    {"ThursdayBefore", "11-12-1992", "11/0 ft13"},
-    {"FridayAugust1993", "08-13-1993", "8/13 ft13"},
-    {"FridayOctober1995", "10-13-1995", "10/13 ft13"},
-    {"ThirteenthOnASunday", "12-13-1992", "12/0 ft13"},
-    {"FridayThe14th", "08-14-1992", "8/0 ft13"},
+    {"FridayNovember1992", {1992, 11, 13}, "11/13 ft13"},
+    {"ThursdayBefore", {1992, 11, 12}, "11/0 ft13"},
+    {"FridayAugust1993", {1993, 8, 13}, "8/13 ft13"},
+    {"FridayOctober1995", {1995, 10, 13}, "10/13 ft13"},
+    {"ThirteenthOnASunday", {1992, 12, 13}, "12/0 ft13"},
+    {"FridayThe14th", {1992, 8, 14}, "8/0 ft13"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dates, FridayThe13thTest, ::testing::ValuesIn(kFridayCases),

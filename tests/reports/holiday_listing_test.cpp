@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/setup_steps.h"
 #include "reports/report_board.h"
 #include "support/run_harness.h"
 
@@ -34,7 +35,7 @@ void ExpectRow(const std::string& line, int entry, const RunState& state, Form f
     return text;
   };
   const std::string expected =
-      zone(entry) + zone(record.month) + zone(record.day) + zone(state.CurrentYear) + record.Code();
+      zone(entry) + zone(record.month) + zone(record.day) + zone(state.Today.year) + record.Code();
   EXPECT_EQ(line, form == Form::kPaper ? expected : testing::TrimRight(expected))
       << "entry " << entry;
 }
@@ -178,6 +179,7 @@ TEST(ListingScreenTest, EachPauseShowsTheNextTwentyTwoEntriesUnderThePreviousPau
   SnapshotKeyboard keyboard(step.console);
   RunContext run{step.state,     step.console,         keyboard, step.channel, step.run.files,
                  step.run.clock, step.run.diagnostics, step.trap};
+  BuildHolidayTable(run);
   ListHolidays(run);
   ASSERT_EQ(keyboard.screens.size(), 6U);
 

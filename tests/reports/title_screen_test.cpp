@@ -50,9 +50,7 @@ class TitleScreenTest : public ::testing::Test {
  protected:
   void Show(std::int16_t swap_count, const std::vector<std::string>& names) {
     auto& state = step.state;
-    state.MonthName = "DECEMBER";
-    state.DayText = "05";
-    state.YearText = "1992";
+    state.TodayTexts = {"DECEMBER", "05", "1992"};
     state.Settings.SwapCount = swap_count;
     for (std::size_t i = 0; i < names.size(); ++i) state.Settings.SwapFiles[i + 1] = names[i];
     ShowTitleScreen(step.run);

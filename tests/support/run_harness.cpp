@@ -59,7 +59,7 @@ StepContext::StepContext(RunHarness& harness)
       trap(state, console, harness.keyboard, harness.diagnostics),
       run{state,         console,       harness.keyboard,    channel,
           harness.files, harness.clock, harness.diagnostics, trap} {
-  state.TodayTextCache = harness.clock.TodayText();
+  state.DateText = harness.clock.TodayText();
   channel.SetPrinterFaultHandler([this](const ServiceError& error) { trap.Handle(error); });
 }
 

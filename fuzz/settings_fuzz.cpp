@@ -1,5 +1,10 @@
-// TALACT.CFG, ONOFF.LST and ADDHOL.LST from any bytes: the first byte chooses the file.
+// TALACT.CFG, ONOFF.LST and ADDHOL.LST from any bytes: the first byte chooses the file. Whatever
+// the bytes, the same file saved with other line ends, or with a byte-order mark in front, must
+// read the same.
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/errors.h"
@@ -7,23 +12,75 @@
 #include "settings/extra_holidays.h"
 #include "settings/switch_list.h"
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// What a reader makes of a text: its value, or the number of the error it raised (62 and 6 are
+// the ones a reader may raise; anything else escapes and is a fault).
+template <typename T>
+struct Outcome {
+  std::optional<T> value;
+  int error = 0;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+template <typename Reader>
+auto Read(Reader read, std::string_view text) {
+  Outcome<decltype(read(text))> outcome;
+  try {
+    outcome.value = read(text);
+  } catch (const talact::ServiceError& error) {
+    Check(error.number() == talact::kReadPastEnd || error.number() == talact::kOverflow);
+    outcome.error = error.number();
+  }
+  return outcome;
+}
+
+// `text` with every line end (CR LF, CR or LF) made `line_end`.
+std::string WithLineEnds(std::string_view text, std::string_view line_end) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\r' || text[at] == '\n') {
+      if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+      out += line_end;
+    } else {
+      out += text[at];
+    }
+  }
+  return out;
+}
+
+template <typename Reader>
+void ReadsAlike(Reader read, std::string_view text) {
+  const auto outcome = Read(read, text);
+  for (const std::string_view line_end : {"\r\n", "\n", "\r"}) {
+    Check(Read(read, WithLineEnds(text, line_end)) == outcome);
+  }
+  if (!text.starts_with(kByteOrderMark)) {
+    Check(Read(read, std::string(kByteOrderMark) + std::string(text)) == outcome);
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  try {
-    switch (data[0] % 3) {
-      case 0:
-        (void)talact::ReadSettings(text);
-        break;
-      case 1:
-        (void)talact::ReadSwitchList(text);
-        break;
-      default:
-        (void)talact::ReadExtraHolidays(text);
-        break;
-    }
-  } catch (const talact::ServiceError&) {
-    // 62 and 6 are what a reader may raise; anything else escapes and is a fault.
+  switch (data[0] % 3) {
+    case 0:
+      ReadsAlike([](std::string_view t) { return talact::ReadSettings(t); }, text);
+      break;
+    case 1:
+      ReadsAlike([](std::string_view t) { return talact::ReadSwitchList(t); }, text);
+      break;
+    default:
+      ReadsAlike([](std::string_view t) { return talact::ReadExtraHolidays(t); }, text);
+      break;
   }
   return 0;
 }

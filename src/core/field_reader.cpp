@@ -7,6 +7,12 @@
 
 namespace talact {
 
+namespace {
+
+bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
 FieldReader::FieldReader(std::string_view text, std::string origin)
     : text_(text.substr(0, text.find(kEndOfFileByte))), origin_(std::move(origin)) {}
 
@@ -19,14 +25,15 @@ void FieldReader::PastEnd() const {
 }
 
 void FieldReader::SkipLineEnd() {
-  // Called with the CR under the cursor.
+  // Called with CR or LF under the cursor; CR LF is one line end.
+  const int c = Peek();
   Skip();
-  if (Peek() == '\n') Skip();
+  if (c == '\r' && Peek() == '\n') Skip();
 }
 
 int FieldReader::StartField() {
   int c = Peek();
-  while (c == ' ' || c == '\n') {
+  while (c == ' ') {
     Skip();
     c = Peek();
   }
@@ -37,48 +44,45 @@ int FieldReader::StartField() {
 void FieldReader::EndField(int c) {
   if (c == ',') {
     Skip();
-  } else if (c == '\r') {
+  } else if (IsLineEnd(c)) {
     SkipLineEnd();
   }
 }
 
 std::string FieldReader::ReadLine() {
   if (AtEnd()) PastEnd();
-  const std::size_t end = std::min(text_.find('\r', pos_), text_.size());
+  const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
   std::string line(text_.substr(pos_, end - pos_));
   pos_ = end;
-  if (Peek() == '\r') SkipLineEnd();
+  if (IsLineEnd(Peek())) SkipLineEnd();
   return line;
 }
 
 std::string FieldReader::ReadTextField() {
-  int c = StartField();
+  const int c = StartField();
   std::string field;
   if (c == '"') {
-    Skip();
     // A quoted field ends at its closing quote; a lone quote ends at the line end.
-    for (c = Peek(); c >= 0 && c != '"' && c != '\r'; c = Peek()) {
-      if (c != '\n') field.push_back(static_cast<char>(c));
-      Skip();
-    }
-    if (c == '"') Skip();
-    for (c = Peek(); c == ' '; c = Peek()) Skip();
+    Skip();
+    const std::size_t end = std::min(text_.find_first_of("\"\r\n", pos_), text_.size());
+    field = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (Peek() == '"') Skip();
+    while (Peek() == ' ') Skip();
   } else {
-    for (; c >= 0 && c != ',' && c != '\r'; c = Peek()) {
-      if (c != '\n') field.push_back(static_cast<char>(c));
-      Skip();
-    }
+    const std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+    field = text_.substr(pos_, end - pos_);
+    pos_ = end;
     field.erase(field.find_last_not_of(' ') + 1);
   }
-  EndField(c);
+  EndField(Peek());
   return field;
 }
 
 std::int16_t FieldReader::ReadIntegerField() {
   (void)StartField();
-  const std::size_t start = pos_;
-  const std::size_t end = std::min(text_.find_first_of(", \r", start), text_.size());
-  const std::string_view token = text_.substr(start, end - start);
+  const std::size_t end = std::min(text_.find_first_of(", \r\n", pos_), text_.size());
+  const std::string_view token = text_.substr(pos_, end - pos_);
   pos_ = end;
   EndField(Peek());
   try {

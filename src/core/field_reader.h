@@ -1,5 +1,6 @@
 // Lines and comma-separated fields of a text held in memory, read from the front: the rules of
-// the setup files, kept apart from any file so that a parser can be fed a string.
+// the setup files, kept apart from any file so that a parser can be fed a string. A line ends in
+// CR LF, CR or LF, so that files saved by DOS and by Linux editors read alike.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +17,11 @@ class FieldReader {
   // (the host path of the file it came from). `text` must outlive the reader.
   FieldReader(std::string_view text, std::string origin);
 
-  // The bytes up to CR, unchanged; CR and a following LF are consumed. 62 past the end.
+  // The bytes up to the line end, unchanged; the line end is consumed. 62 past the end.
   std::string ReadLine();
-  // A text field: leading blanks skipped; quoted, to the closing quote; unquoted, to the next
-  // comma or line end, line feeds ignored, trailing blanks dropped. The comma or CR LF after
-  // it is consumed. 62 past the end.
+  // A text field: leading blanks skipped; quoted, to the closing quote (a lone quote to the line
+  // end); unquoted, to the next comma or line end, trailing blanks dropped. The comma or line end
+  // after it is consumed. 62 past the end.
   std::string ReadTextField();
   // A 16-bit integer field, ending at a comma, blank or line end; 6 when it does not fit. Other
   // text after it is left for the next read. 62 past the end.

@@ -14,6 +14,9 @@ std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
 }
 
 FieldReader SetupReader(std::string_view bytes, std::string_view origin) {
+  // Editors on Windows may start a file saved as UTF-8 with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   return {bytes, std::string(origin)};
 }
 

@@ -21,7 +21,8 @@ struct SetupText {
 std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
                                        std::string_view dos_name);
 
-// A reader over the text of a setup file; `origin` names it in errors.
+// A reader over the text of a setup file, past a UTF-8 byte-order mark at its start; `origin`
+// names it in errors.
 FieldReader SetupReader(std::string_view bytes, std::string_view origin);
 
 }  // namespace talact

@@ -45,12 +45,30 @@ TEST_F(RunTest, ShortConfigurationEndsWithReadPastEnd) {
   EXPECT_EQ(result.transcript, " 62\n");
 }
 
-TEST_F(RunTest, ConfigurationWithLfLineEndsEndsWithReadPastEnd) {
-  harness.dir.Write("TALACT.CFG", "1\n2\nWELCOME\nHOL\nBOARD\nA\n0\n");
-  const auto result = harness.Run();
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.transcript, " 62\n");
-  ASSERT_EQ(result.diagnostics.size(), 1U);
+// The same board with its setup files saved by a Linux editor. Misread, TALACT.CFG or ONOFF.LST
+// would run out early and ADDHOL.LST would give one holiday, dated 1/1 and called XMAS.
+TEST(LineEndRunTest, SetupFilesWithLfLineEndsRunAsWithCrLf) {
+  std::vector<std::string> transcripts;
+  for (const bool lf : {false, true}) {
+    testing::RunHarness harness;
+    harness.WriteStandardBoard({"NORMAL1.BBS", "NORMAL2.BBS"});
+    harness.dir.Write("ADDHOL.LST", testing::CrLf({"0101FETE", "1225XMAS", ""}));
+    if (lf) {
+      for (const char* name : {"TALACT.CFG", "ONOFF.LST", "ADDHOL.LST"}) {
+        std::string bytes = harness.dir.Read(name);
+        for (auto at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at)) {
+          bytes.erase(at, 1);
+        }
+        harness.dir.Write(name, bytes);
+      }
+    }
+    harness.clock.Set("01-01-1992");
+    const auto result = harness.Run();
+    EXPECT_EQ(result.status, 0) << result.transcript;
+    transcripts.push_back(result.transcript);
+  }
+  EXPECT_NE(transcripts[0].find("FETE.BBS DOESN'T EXIST"), std::string::npos) << transcripts[0];
+  EXPECT_EQ(transcripts[1], transcripts[0]);
 }
 
 TEST_F(RunTest, MissingSwitchListEnablesEveryHolidayAndGoesOnToTheCommandWord) {

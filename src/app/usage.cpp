@@ -7,6 +7,9 @@ std::optional<std::string> AnswerInformationRequest(const std::vector<std::strin
   if (words[0] == "--version") {
     return "talact " TALACT_VERSION
            "\n"
+           "Copyright (c) 2026 The TALACT developers\n"
+           "License MIT: the MIT licence <https://opensource.org/license/mit>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";
   }
   if (words[0] == "--help") {

@@ -1,6 +1,9 @@
 // The built program, run as a user would run it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -29,6 +32,21 @@ TEST(BinaryTest, HelpAndVersionTouchNoFile) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("talact " TALACT_VERSION "\n", 0), 0U) << version.out;
   EXPECT_TRUE(dir.Exists("TALACT.CFG"));
+}
+
+// The licence lines of --version in the GNU form, with the copyright line of LICENSE itself.
+TEST(BinaryTest, VersionNamesTheCopyrightAndLicenceOfLicenseFile) {
+  std::ifstream license(std::string(TALACT_SOURCE_DIR) + "/LICENSE");
+  std::string line;
+  std::string copyright;
+  while (std::getline(license, line)) {
+    if (line.rfind("Copyright ", 0) == 0) copyright = line;
+  }
+  ASSERT_FALSE(copyright.empty());
+  const auto version = RunProcess({TALACT_BINARY, "--version"}, "/");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.out.find("\n" + copyright + "\nLicense MIT: "), std::string::npos)
+      << version.out;
 }
 
 }  // namespace

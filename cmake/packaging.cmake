@@ -3,50 +3,134 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
-# Debian wants manual pages compressed; gzip -n keeps the package the same from build to build.
+# Debian wants manual pages and changelogs compressed; gzip -n keeps the package the same from
+# build to build.
 find_program(TALACT_GZIP gzip)
-set(talact_manual ${PROJECT_SOURCE_DIR}/doc/talact.1)
-if(TALACT_GZIP)
-  set(talact_manual_gz ${PROJECT_BINARY_DIR}/doc/talact.1.gz)
-  add_custom_command(
-    OUTPUT ${talact_manual_gz}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/doc
-    COMMAND ${TALACT_GZIP} -9 -n -c ${talact_manual} > ${talact_manual_gz}
-    DEPENDS ${talact_manual}
-    COMMENT "Compressing the manual page"
-    VERBATIM)
-  add_custom_target(talact_manual ALL DEPENDS ${talact_manual_gz})
-  install(FILES ${talact_manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-  install(FILES ${talact_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# A stripped install (cpack, `cmake --install --strip`) drops the compiler's notes as well, as
+# Debian's own packaging does; they only name the compiler versions.
+if(CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/talact\"
+                      RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR \"strip talact: \${status}\")
+      endif()
+    endif()")
 endif()
 
+# The manual page, the crontab line and the systemd unit name the installed program. The prefix
+# is known only when installing (cpack installs into /usr, `cmake --install` into
+# CMAKE_INSTALL_PREFIX or its --prefix), so these are written then, by
+# cmake/install_configured.cmake, from their .in templates.
+function(talact_install_configured template destination)
+  set(options COMPRESS)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "${options}" "" "")
+  install(CODE "
+    set(TALACT_TEMPLATE \"${PROJECT_SOURCE_DIR}/${template}\")
+    set(TALACT_STAGE_DIR \"${PROJECT_BINARY_DIR}/installed\")
+    set(TALACT_DESTINATION \"${destination}\")
+    set(TALACT_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(TALACT_DOCDIR \"${CMAKE_INSTALL_DOCDIR}\")
+    set(TALACT_COMPRESS \"${arg_COMPRESS}\")
+    set(TALACT_GZIP \"${TALACT_GZIP}\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/install_configured.cmake\")")
+endfunction()
+
+talact_install_configured(doc/talact.1.in ${CMAKE_INSTALL_MANDIR}/man1 COMPRESS)
+talact_install_configured(contrib/systemd/talact.service.in
+                          ${CMAKE_INSTALL_DOCDIR}/examples/systemd)
+talact_install_configured(contrib/cron/talact.crontab.in ${CMAKE_INSTALL_DOCDIR}/examples/cron)
+install(FILES contrib/systemd/talact.timer DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/systemd)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY example/board DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
-# The units need the board's directory and account filled in, so they ship as examples rather
-# than as enabled units.
-install(FILES contrib/systemd/talact.service contrib/systemd/talact.timer
-        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/systemd)
-install(FILES contrib/cron/talact.crontab DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/cron)
+
+# The licence in Debian's machine-readable copyright format, its text taken from LICENSE.
+file(STRINGS LICENSE talact_license_lines)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+set(talact_copyright_holder "")
+set(talact_license_text "")
+set(talact_in_text FALSE)
+foreach(line IN LISTS talact_license_lines)
+  if(line MATCHES "^Copyright \\(c\\) (.*)$")
+    set(talact_copyright_holder "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^Permission is hereby granted")
+    set(talact_in_text TRUE)
+  endif()
+  if(talact_in_text)
+    if(line STREQUAL "")
+      string(APPEND talact_license_text " .\n")
+    else()
+      string(APPEND talact_license_text " ${line}\n")
+    endif()
+  endif()
+endforeach()
+if(talact_copyright_holder STREQUAL "" OR talact_license_text STREQUAL "")
+  message(FATAL_ERROR "LICENSE has no copyright line or no permission text")
+endif()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/doc/copyright CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: talact
+
+Files: *
+Copyright: ${talact_copyright_holder}
+License: Expat
+
+License: Expat
+${talact_license_text}")
+install(FILES ${PROJECT_BINARY_DIR}/doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog of every version, as Debian's tools read it; a native package names it
+# changelog.gz.
+set(talact_changelog ${PROJECT_SOURCE_DIR}/doc/changelog)
+if(TALACT_GZIP)
+  set(talact_changelog_gz ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+  add_custom_command(
+    OUTPUT ${talact_changelog_gz}
+    COMMAND ${TALACT_GZIP} -9 -n -c ${talact_changelog} > ${talact_changelog_gz}
+    DEPENDS ${talact_changelog}
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+  add_custom_target(talact_changelog ALL DEPENDS ${talact_changelog_gz})
+  install(FILES ${talact_changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  install(FILES ${talact_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+# The way back from `cmake --install`: removes what install_manifest.txt lists.
+add_custom_target(
+  uninstall
+  COMMAND ${CMAKE_COMMAND} -DTALACT_MANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+          -DTALACT_DOCDIR=${CMAKE_INSTALL_DOCDIR} -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
+  COMMENT "Removing the files listed in install_manifest.txt"
+  VERBATIM)
 
 if(NOT PROJECT_IS_TOP_LEVEL)
   return()
 endif()
 
+# A team address, not a person: a packager who rebuilds the package for a distribution sets
+# their own.
+set(TALACT_PACKAGE_MAINTAINER "The TALACT developers <talact-devel@lists.talact.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
 set(CPACK_PACKAGE_NAME talact)
-set(CPACK_PACKAGE_VENDOR "TALACT developers")
-set(CPACK_PACKAGE_CONTACT "TALACT developers <talact@localhost>")
+set(CPACK_PACKAGE_VENDOR "The TALACT developers")
+set(CPACK_PACKAGE_CONTACT "${TALACT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "daily holiday screen swapper for bulletin-board systems")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY talact)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALACT_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "faketime, cron | systemd-sysv")
 # CPack puts the summary in front of this as the first line of the package description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/process.h"
@@ -176,6 +178,96 @@ TEST(ExampleBoardTest, ListWithoutATerminalWritesTheWholeYear) {
   }
   EXPECT_EQ(result.out.find(" 105 "), std::string::npos) << result.out;
   EXPECT_EQ(board.dir().Read("BOARD/WELCOME.BBS"), yesterday);
+}
+
+// An entry's row of a LIST as {"month/day", code}; empty texts when there is no such row.
+std::pair<std::string, std::string> ListedRow(const std::string& listing,
+                                              const std::string& entry) {
+  std::istringstream lines(listing);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string number, month, day, year, code;
+    if (words >> number >> month >> day >> year && number == entry) {
+      words >> code;
+      return {month + "/" + day, code};
+    }
+  }
+  return {};
+}
+
+struct ListedCase {
+  const char* name;
+  const char* year;
+  const char* addhol;  // ADDHOL.LST in place of the example board's, or nullptr
+  const char* entry;
+  const char* date;  // month/day
+  const char* code;  // nullptr: an entry without a date has no code to compare
+};
+
+// The calendar's corners that the manual page and the README describe.
+const ListedCase kListedCases[] = {
+    // 1 November 2022 is a Tuesday: the first Tuesday, not the federal Election Day (8 November).
+    {"ElectionDayIsTheFirstTuesday", "2022", nullptr, "29", "11/1", "elec"},
+    {"FederalElectionDayFromTheOperatorList", "2033", "1108elec\r\n", "103", "11/8", "elec"},
+    // From 3031 on a Gregorian year can hold no 25 Kislev, or two: the December one is listed.
+    {"YearWithoutHanukkah", "3031", nullptr, "102", "0/0", "HANU"},
+    {"YearWithTwoHanukkahsListsDecember", "3032", nullptr, "102", "12/19", "HANU"},
+    {"HanukkahBeforeTheDrift", "3030", nullptr, "102", "12/13", "HANU"},
+    // Before 1583: no feasts, and weekdays of the proleptic Gregorian calendar (6 September 1582
+    // is a Monday there, a Thursday in the Julian calendar).
+    {"NoEasterBefore1583", "1582", nullptr, "17", "0/0", nullptr},
+    {"LaborDay1582IsAGregorianMonday", "1582", nullptr, "14", "9/6", "LABO"},
+};
+
+void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.name; }
+
+class ExampleBoardListTest : public ::testing::TestWithParam<ListedCase> {};
+
+TEST_P(ExampleBoardListTest, ListsTheDocumentedDate) {
+  if (!FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
+  const ListedCase& c = GetParam();
+  const ExampleBoard board;
+  if (c.addhol != nullptr) board.dir().Write("ADDHOL.LST", c.addhol);
+  const ProcessResult result = board.Run(std::string(c.year) + "-06-01 08:00:00", {"LIST"});
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  const auto [date, code] = ListedRow(result.out, c.entry);
+  EXPECT_EQ(date, c.date) << result.out;
+  if (c.code != nullptr) {
+    EXPECT_EQ(code, c.code) << result.out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, ExampleBoardListTest, ::testing::ValuesIn(kListedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Only a line end right after the count ends line 7: "1 " leaves a blank as the first swap
+// screen's name, which is missing, so the default screen stands in and line 8 is never read.
+TEST(ExampleBoardTest, BlankAfterTheCountBecomesTheFirstSwapName) {
+  if (!FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
+  const ExampleBoard board;
+  board.dir().Write("TALACT.CFG",
+                    "Example\r\nsysop\r\nWELCOME.BBS\r\nHOL\r\nBOARD\\\r\nA\r\n1 \r\n"
+                    "NORMAL1.BBS\r\n");
+  const ProcessResult result = board.Run("2026-02-03 08:00:00");
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("\n  DOESN'T EXIST.  WRITING TALACT.BBS !\n"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.out.find("NORMAL1.BBS"), std::string::npos) << result.out;
+  EXPECT_EQ(board.dir().Read("BOARD/WELCOME.BBS"), board.Credited("TALACT.BBS", kBbsCredit));
+}
+
+// Reading a screen stops at byte 26, so one that starts with it leaves an empty target, without
+// even the credit line.
+TEST(ExampleBoardTest, ScreenStartingWithCtrlZGivesAnEmptyTarget) {
+  if (!FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
+  const ExampleBoard board;
+  board.dir().Write("HOL/xmas.BBS", "\x1a@0F@@CLS@\r\nMerry Christmas\r\n");
+  const ProcessResult result = board.Run("2026-12-25 08:00:00");
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_TRUE(board.dir().Exists("BOARD/WELCOME.BBS"));
+  EXPECT_EQ(board.dir().Read("BOARD/WELCOME.BBS"), "");
+  EXPECT_EQ(board.dir().Read("BOARD/WELCOME.SCR"), board.Credited("xmas.SCR", kScrCredit));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The options as a sysop types them: the built program in its own process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -74,7 +75,10 @@ TEST_P(RefusedTest, OneLineStatusTwoAndNoFileReadOrChanged) {
     argv.insert(argv.begin(),
                 {"strace", "-f", "-qq", "-e", "trace=%file", "-o", dir.Path("trace")});
   }
-  const ProcessResult result = RunProcess(argv, board, {{"LC_ALL", "C"}});
+  // LeakSanitizer cannot work under a tracer; leaks are checked by the untraced runs.
+  std::string asan = "detect_leaks=0";
+  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+  const ProcessResult result = RunProcess(argv, board, {{"LC_ALL", "C"}, {"ASAN_OPTIONS", asan}});
 
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");

@@ -9,15 +9,13 @@
 
 namespace talact {
 
-// Today is the given day ("MM-DD-YYYY"); the time of day stays the host's.
+// Today is the given day ("MM-DD-YYYY").
 class FixedDateClock final : public Clock {
  public:
-  FixedDateClock(const Clock& host, std::string today) : host_(host), today_(std::move(today)) {}
+  explicit FixedDateClock(std::string today) : today_(std::move(today)) {}
   [[nodiscard]] std::string TodayText() const override { return today_; }
-  [[nodiscard]] int SecondsSinceMidnight() const override { return host_.SecondsSinceMidnight(); }
 
  private:
-  const Clock& host_;
   std::string today_;
 };
 

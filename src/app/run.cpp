@@ -77,7 +77,7 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
     platform.diagnostics.Line("--dry-run: a swap run cannot be previewed yet; nothing was changed");
     return 2;
   }
-  FixedDateClock fixed_date(platform.clock, options.date.value_or(""));
+  FixedDateClock fixed_date(options.date.value_or(""));
   Clock& clock = options.date ? fixed_date : platform.clock;
   // The date is read once; every step of the run sees the same day, even across midnight.
   state.DateText = clock.TodayText();
@@ -87,8 +87,8 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
   FileChannel channel(platform.files, platform.printer);
   ErrorTrap trap(state, console, platform.keyboard, platform.diagnostics);
   channel.SetPrinterFaultHandler([&trap](const ServiceError& error) { trap.Handle(error); });
-  RunContext run{state,          console, platform.keyboard,    channel,
-                 platform.files, clock,   platform.diagnostics, trap};
+  RunContext run{state, console,         platform.keyboard,    channel, platform.files,
+                 clock, platform.random, platform.diagnostics, trap};
 
   console.ClearScreen();
   channel.Close();

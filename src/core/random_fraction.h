@@ -1,10 +1,12 @@
 // The random source of the non-holiday pick.
 #pragma once
 
+#include "core/runtime.h"
+
 namespace talact {
 
-// A fraction in [0, 1), never 1.0, from a generator seeded with `seed` just now: the same seed
-// always gives the same fraction, so a run's pick depends only on the second it was started.
-double RandomFraction(int seed);
+// A fraction in [0, 1), never 1.0, from one draw of `source`: its top 53 bits, so that every
+// multiple of 2^-53 in the range is equally likely.
+double RandomFraction(RandomSource& source);
 
 }  // namespace talact

@@ -17,6 +17,7 @@ struct RunContext {
   FileChannel& channel;
   FileSystem& files;
   Clock& clock;
+  RandomSource& random;
   Diagnostics& diagnostics;
   ErrorTrap& trap;
 };

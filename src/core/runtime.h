@@ -1,4 +1,5 @@
-// The run-time services every other folder talks to: console, keyboard, files, printer, clock.
+// The run-time services every other folder talks to: console, keyboard, files, printer, clock,
+// chance.
 //
 // The interfaces here are the only seam between the program and its host. The real POSIX
 // implementation lives in src/platform/; tests use fakes from tests/support/ for everything but
@@ -107,7 +108,14 @@ class Clock {
   virtual ~Clock() = default;
   // Today's local date as "MM-DD-YYYY".
   [[nodiscard]] virtual std::string TodayText() const = 0;
-  [[nodiscard]] virtual int SecondsSinceMidnight() const = 0;
+};
+
+// Chance, for the pick of an ordinary day.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // 64 bits, each as likely 0 as 1 and independent of every other draw.
+  virtual std::uint64_t Draw() = 0;
 };
 
 class Environment {
@@ -130,6 +138,7 @@ struct Platform {
   FileSystem& files;
   Printer& printer;
   Clock& clock;
+  RandomSource& random;
   Diagnostics& diagnostics;
 };
 

@@ -40,11 +40,6 @@ std::string PosixClock::TodayText() const {
   return text;
 }
 
-int PosixClock::SecondsSinceMidnight() const {
-  const std::tm local = LocalNow();
-  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-}
-
 void StandardErrorDiagnostics::Line(std::string_view text) {
   // Names come from the operator's files; their control bytes must not reach a terminal.
   std::string shown(text);
@@ -59,6 +54,6 @@ PosixHost::PosixHost()
     : console_(MakeStandardOutputSink(environment_)),
       files_(environment_, CurrentDirectory()),
       printer_(environment_),
-      platform_{*console_, keyboard_, files_, printer_, clock_, diagnostics_} {}
+      platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_} {}
 
 }  // namespace talact

@@ -6,6 +6,7 @@
 #include "core/runtime.h"
 #include "platform/posix_files.h"
 #include "platform/posix_printer.h"
+#include "platform/posix_random.h"
 #include "platform/posix_terminal.h"
 
 namespace talact {
@@ -18,7 +19,6 @@ class PosixEnvironment final : public Environment {
 class PosixClock final : public Clock {
  public:
   [[nodiscard]] std::string TodayText() const override;
-  [[nodiscard]] int SecondsSinceMidnight() const override;
 };
 
 class StandardErrorDiagnostics final : public Diagnostics {
@@ -38,6 +38,7 @@ class PosixHost {
   PosixFileSystem files_;
   PosixPrinter printer_;
   PosixClock clock_;
+  PosixRandom random_;
   StandardErrorDiagnostics diagnostics_;
   Platform platform_;
 };

@@ -46,7 +46,7 @@ void PickRandomScreen(RunContext& run) {
     UseDefaultScreens(state);
     return;
   }
-  const double fraction = RandomFraction(run.clock.SecondsSinceMidnight());
+  const double fraction = RandomFraction(run.random);
   state.PickedName = settings.SwapFiles[static_cast<std::size_t>(PickSlot(fraction, count))];
   run.console.PrintText(state.PickedName, Ending::kNewline);
 

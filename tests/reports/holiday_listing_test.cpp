@@ -177,8 +177,9 @@ TEST(ListingScreenTest, EachPauseShowsTheNextTwentyTwoEntriesUnderThePreviousPau
   PrepareReportBoard(harness, "07-04-1992", testing::kFullExtraList);
   StepContext step(harness);
   SnapshotKeyboard keyboard(step.console);
-  RunContext run{step.state,     step.console,         keyboard, step.channel, step.run.files,
-                 step.run.clock, step.run.diagnostics, step.trap};
+  RunContext run{step.state,      step.console,         keyboard,
+                 step.channel,    step.run.files,       step.run.clock,
+                 step.run.random, step.run.diagnostics, step.trap};
   BuildHolidayTable(run);
   ListHolidays(run);
   ASSERT_EQ(keyboard.screens.size(), 6U);

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include <cmath>
+
 #include "core/errors.h"
 
 namespace talact::testing {
@@ -29,6 +31,11 @@ void FakePrinter::Write(std::string_view bytes) {
     throw ServiceError(it->second, "LPT1", "printer fault");
   }
   paper.append(bytes);
+}
+
+std::uint64_t FakeRandom::Draw() {
+  ++draws;
+  return static_cast<std::uint64_t>(std::ldexp(fraction, 53)) << 11;
 }
 
 std::optional<std::string> FakeEnvironment::Get(std::string_view name) const {

@@ -29,18 +29,20 @@ class FakeKeyboard final : public Keyboard {
 
 class FakeClock final : public Clock {
  public:
-  explicit FakeClock(std::string today = "07-04-1992", int seconds = 0)
-      : today_(std::move(today)), seconds_(seconds) {}
-  void Set(std::string today, int seconds = 0) {
-    today_ = std::move(today);
-    seconds_ = seconds;
-  }
+  explicit FakeClock(std::string today = "07-04-1992") : today_(std::move(today)) {}
+  void Set(std::string today) { today_ = std::move(today); }
   [[nodiscard]] std::string TodayText() const override { return today_; }
-  [[nodiscard]] int SecondsSinceMidnight() const override { return seconds_; }
 
  private:
   std::string today_;
-  int seconds_;
+};
+
+// Every draw is the one that makes `fraction` (in [0, 1)) the pick's fraction.
+class FakeRandom final : public RandomSource {
+ public:
+  double fraction = 0.0;
+  int draws = 0;
+  std::uint64_t Draw() override;
 };
 
 class FakePrinter final : public Printer {

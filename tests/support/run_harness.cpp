@@ -13,7 +13,7 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   RunResult result;
   sink.text.clear();
   diagnostics.lines.clear();
-  Platform over{sink, keyboard, other, printer, clock, diagnostics};
+  Platform over{sink, keyboard, other, printer, clock, random, diagnostics};
   result.status =
       talact::Run(over, words, options, [&result](const Console& console, const RunState& state) {
         for (int r = 1; r <= kScreenRows; ++r) result.rows.push_back(console.RowText(r));
@@ -57,8 +57,8 @@ StepContext::StepContext(RunHarness& harness)
     : console(harness.sink),
       channel(harness.files, harness.printer),
       trap(state, console, harness.keyboard, harness.diagnostics),
-      run{state,         console,       harness.keyboard,    channel,
-          harness.files, harness.clock, harness.diagnostics, trap} {
+      run{state,         console,        harness.keyboard,    channel, harness.files,
+          harness.clock, harness.random, harness.diagnostics, trap} {
   state.DateText = harness.clock.TodayText();
   channel.SetPrinterFaultHandler([this](const ServiceError& error) { trap.Handle(error); });
 }

@@ -36,6 +36,7 @@ class RunHarness {
   FakeEnvironment environment;
   FakeKeyboard keyboard;
   FakeClock clock;
+  FakeRandom random;
   FakePrinter printer;
   RecordingDiagnostics diagnostics;
   TranscriptSink sink;

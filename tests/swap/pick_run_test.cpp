@@ -2,6 +2,7 @@
 // screens, and what the copy and credit steps do after each kind of pick.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -190,19 +191,19 @@ TEST_F(PickTest, MissingPickWithoutTheDefaultScreenEndsInTheCreditStep) {
   EXPECT_NE(result.diagnostics[1].find("TALACT.BBS"), std::string::npos) << result.diagnostics[1];
 }
 
-TEST_F(PickTest, PickDependsOnlyOnTheSecondTheRunStarted) {
+TEST_F(PickTest, PickFollowsOneDrawOfTheRandomSource) {
   SetUpBoard({"A.BBS", "B.BBS"});
   WriteScreen("A.BBS");
   WriteScreen("B.BBS");
-  std::set<std::string> picked;
-  for (int second = 0; second < 40; ++second) {
-    const auto first = RunOn(kLeapDay, second);
-    const auto again = RunOn(kLeapDay, second);
-    ASSERT_EQ(first.status, 0) << first.transcript;
-    EXPECT_EQ(first.state.PickedName, again.state.PickedName) << "second " << second;
-    picked.insert(first.state.PickedName);
+  for (const auto& [fraction, name] : {std::pair{0.0, "A.BBS"}, std::pair{0.49, "A.BBS"},
+                                       std::pair{0.5, "B.BBS"}, std::pair{0.99, "B.BBS"}}) {
+    harness.random.fraction = fraction;
+    harness.random.draws = 0;
+    const auto result = RunOn(kLeapDay);
+    ASSERT_EQ(result.status, 0) << result.transcript;
+    EXPECT_EQ(result.state.PickedName, name) << fraction;
+    EXPECT_EQ(harness.random.draws, 1);
   }
-  EXPECT_EQ(picked, (std::set<std::string>{"A.BBS", "B.BBS"}));
 }
 
 TEST_F(PickTest, CountAboveTheStoredNamesPicksOnlyAStoredName) {
@@ -212,8 +213,9 @@ TEST_F(PickTest, CountAboveTheStoredNamesPicksOnlyAStoredName) {
   WriteConfig("32767", names, true);
   for (const auto& name : names) WriteScreen(name);
   const std::set<std::string> listed(names.begin(), names.end());
-  for (const int second : {0, 1, 43200, 86399}) {
-    const auto result = RunOn(kLeapDay, second);
+  for (const double fraction : {0.0, 0.25, 0.5, std::nextafter(1.0, 0.0)}) {
+    harness.random.fraction = fraction;
+    const auto result = RunOn(kLeapDay);
     ASSERT_EQ(result.status, 0) << result.transcript;
     EXPECT_EQ(listed.count(result.state.PickedName), 1U) << result.state.PickedName;
   }

@@ -3,29 +3,36 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "core/random_fraction.h"
 
 namespace talact {
 namespace {
 
-TEST(RandomFractionTest, EverySecondOfADayGivesAFractionBelowOneAndTheSlotsEvenly) {
-  constexpr int kSecondsPerDay = 86400;
-  std::array<int, 3> picked{};
-  for (int second = 0; second < kSecondsPerDay; ++second) {
-    const double fraction = RandomFraction(second);
-    ASSERT_GE(fraction, 0.0) << second;
-    ASSERT_LT(fraction, 1.0) << second;
-    ++picked[static_cast<std::size_t>(PickSlot(fraction, 3) - 1)];
-  }
-  for (const int count : picked) EXPECT_NEAR(count, kSecondsPerDay / 3, kSecondsPerDay / 100);
-}
+// Gives the same bits at every draw.
+class FixedDraw final : public RandomSource {
+ public:
+  explicit FixedDraw(std::uint64_t bits) : bits_(bits) {}
+  std::uint64_t Draw() override { return bits_; }
 
-TEST(RandomFractionTest, SameSeedSameFraction) {
-  EXPECT_EQ(RandomFraction(12345), RandomFraction(12345));
-  EXPECT_NE(RandomFraction(12345), RandomFraction(12346));
+ private:
+  std::uint64_t bits_;
+};
+
+TEST(RandomFractionTest, TopBitsOfTheDrawGiveTheFractionNeverOne) {
+  const std::pair<std::uint64_t, double> cases[] = {
+      {0, 0.0},
+      {0x7FF, 0.0},  // the low 11 bits play no part
+      {std::uint64_t{1} << 63, 0.5},
+      {~std::uint64_t{0}, std::nextafter(1.0, 0.0)},
+  };
+  for (const auto& [bits, fraction] : cases) {
+    FixedDraw source(bits);
+    EXPECT_EQ(RandomFraction(source), fraction) << std::hex << bits;
+  }
 }
 
 struct SlotCase {

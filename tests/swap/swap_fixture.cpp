@@ -23,8 +23,8 @@ std::string Credited(const std::string& screen, std::string_view credit) {
   return CrLf({std::string(credit), "picture of " + screen});
 }
 
-RunResult SwapRunTest::RunOn(const std::string& today, int seconds) {
-  harness.clock.Set(today, seconds);
+RunResult SwapRunTest::RunOn(const std::string& today) {
+  harness.clock.Set(today);
   return harness.Run();
 }
 

@@ -21,8 +21,8 @@ class SwapRunTest : public ::testing::Test {
   void WriteConfig(const std::string& count, const std::vector<std::string>& names, bool ansi);
   // A screen in HOL/ of two lines, the first saying which screen it is.
   void WriteScreen(const std::string& name);
-  // A swap run on the given day, at `seconds` after midnight.
-  RunResult RunOn(const std::string& today, int seconds = 0);
+  // A swap run on the given day.
+  RunResult RunOn(const std::string& today);
   // The same, over `faulty` in place of the real disk.
   RunResult RunFaultyOn(const std::string& today);
 

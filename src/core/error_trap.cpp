@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/abridged.h"
 #include "core/keyboard_input.h"
 
 namespace talact {
@@ -10,28 +11,18 @@ ErrorTrap::ErrorTrap(RunState& state, Console& console, Keyboard& keyboard,
                      Diagnostics& diagnostics)
     : state_(state), console_(console), keyboard_(keyboard), diagnostics_(diagnostics) {}
 
-namespace {
-
-// A name too long for any file system is still shown whole enough to be found in the setup.
-std::string Shown(std::string_view path) {
-  constexpr std::size_t kKept = 120;
-  if (path.size() <= 2 * kKept + 3) return std::string(path);
-  return std::string(path.substr(0, kKept)) + "..." + std::string(path.substr(path.size() - kKept));
-}
-
-}  // namespace
-
 void ErrorTrap::End(int number, std::string_view path, std::string_view reason) {
   std::string line = "error " + std::to_string(number) + ": ";
-  if (!path.empty()) line += Shown(path) + ": ";
-  line += reason;
+  if (!path.empty()) line += Abridged(path) + ": ";
+  // A reason may quote what was read (a number of a million digits, say).
+  line += Abridged(reason);
   diagnostics_.Line(line);
   throw RunEnded{number};
 }
 
 void ErrorTrap::Warn(int number, std::string_view host_path, std::string_view what) {
   std::string line = number == 0 ? "warning: " : "warning " + std::to_string(number) + ": ";
-  diagnostics_.Line(line + Shown(host_path) + ": " + std::string(what));
+  diagnostics_.Line(line + Abridged(host_path) + ": " + std::string(what));
 }
 
 void ErrorTrap::RaiseError(int number, std::string_view host_path) {

@@ -36,7 +36,8 @@ std::vector<std::string> LoadExtraHolidays(FileSystem& files, FileChannel& chann
   ExtraHolidayList list = ReadExtraHolidays(file->bytes, file->path);
   if (list.ignored > 0) {
     diagnostics.Line(std::string(kExtraHolidayListName) + ": " + std::to_string(list.ignored) +
-                     " holidays after the first " + std::to_string(kMaxExtraHolidays) + " ignored");
+                     (list.ignored == 1 ? " holiday" : " holidays") + " after the first " +
+                     std::to_string(kMaxExtraHolidays) + " ignored");
   }
   return std::move(list.fields);
 }

@@ -109,5 +109,18 @@ TEST_F(ErrorTrapTest, LongNamesAreShortenedOnStandardError) {
   EXPECT_NE(line.find("n/x.BBS: name too long"), std::string::npos) << line;
 }
 
+TEST_F(ErrorTrapTest, AHugeNumberInTheReasonIsShortenedToo) {
+  const std::string number(1 << 20, '9');
+  EXPECT_TRUE(Ends([&] {
+    trap.Handle(
+        ServiceError(kOverflow, "/x/TALACT.CFG", "number too large for its field: " + number));
+  }));
+  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
+  const std::string& line = harness.diagnostics.lines[0];
+  EXPECT_LT(line.size(), 300U);
+  EXPECT_EQ(line.rfind("error 6: /x/TALACT.CFG: number too large for its field: 999", 0), 0U);
+  EXPECT_TRUE(line.ends_with("999...999" + std::string(117, '9'))) << line;
+}
+
 }  // namespace
 }  // namespace talact

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/errors.h"
 #include "support/error_number.h"
 #include "support/run_harness.h"
@@ -84,10 +86,14 @@ TEST_F(LoadExtraHolidaysTest, MissingOrEmptyListGivesNoHolidaysAndNoError) {
 }
 
 TEST_F(LoadExtraHolidaysTest, IgnoredHolidaysAreOneLineOnStandardError) {
-  harness.dir.Write("ADDHOL.LST", Holidays(130, true));
-  EXPECT_EQ(Load().size(), 100U);
-  EXPECT_EQ(harness.diagnostics.lines,
-            std::vector<std::string>{"ADDHOL.LST: 30 holidays after the first 100 ignored"});
+  for (const auto& [count, said] :
+       {std::pair{130, "ADDHOL.LST: 30 holidays after the first 100 ignored"},
+        std::pair{101, "ADDHOL.LST: 1 holiday after the first 100 ignored"}}) {
+    harness.diagnostics.lines.clear();
+    harness.dir.Write("ADDHOL.LST", Holidays(count, true));
+    EXPECT_EQ(Load().size(), 100U);
+    EXPECT_EQ(harness.diagnostics.lines, std::vector<std::string>{said});
+  }
 }
 
 }  // namespace

@@ -68,6 +68,10 @@ void Steps(RunContext& run) {
 
 }  // namespace
 
+bool IsReport(const std::vector<std::string>& words) {
+  return CommandOf(CommandTail(words)) != Command::kSwap;
+}
+
 int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options,
         const RunObserver& at_end) {
   RunState state;
@@ -79,8 +83,13 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
   }
   FixedDateClock fixed_date(options.date.value_or(""));
   Clock& clock = options.date ? fixed_date : platform.clock;
-  // The date is read once; every step of the run sees the same day, even across midnight.
-  state.DateText = clock.TodayText();
+  try {
+    // The date is read once; every step of the run sees the same day, even across midnight.
+    state.DateText = clock.TodayText();
+  } catch (const HostFailure& failure) {
+    platform.diagnostics.Line(failure.what());
+    return 1;
+  }
 
   SilentConsoleSink silent;
   Console console(options.quiet ? silent : platform.console);
@@ -101,6 +110,9 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
       trap.Handle(error);
     }
   } catch (const RunEnded&) {
+    status = 1;
+  } catch (const HostFailure& failure) {
+    platform.diagnostics.Line(failure.what());
     status = 1;
   } catch (const std::exception& error) {
     // Nothing the program expects; say so rather than die without a word.

@@ -50,6 +50,14 @@ class ServiceError : public std::runtime_error {
   std::string reason_;
 };
 
+// A failure of the host that no error number stands for (a spooler command that failed, a clock
+// the program cannot read): the run ends with `what()` as its one line on standard error, no
+// number on the console, and exit status 1.
+class HostFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Thrown by the trap when it ends the run; the run turns it into the exit status.
 struct RunEnded {
   int number;

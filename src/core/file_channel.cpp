@@ -72,7 +72,11 @@ void FileChannel::Abandon() {
   mode_ = Open_::kClosed;
   input_.reset();
   output_.reset();
-  if (mode == Open_::kPrinter) printer_.Close();
+  if (mode != Open_::kPrinter) return;
+  try {
+    printer_.Close();
+  } catch (const HostFailure&) {  // NOLINT(bugprone-empty-catch): the run ends with its own failure
+  }
 }
 
 std::string FileChannel::ReadText() {

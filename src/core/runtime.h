@@ -94,7 +94,8 @@ class FileSystem {
 };
 
 // The printer ("LPT1"): a device that takes whole lines. Failures throw `ServiceError` with
-// 24 (cannot be opened), 25 (device fault) or 27 (out of paper / no room).
+// 24 (cannot be opened), 25 (device fault) or 27 (out of paper / no room); a spooler command
+// that fails throws `HostFailure` from `Write` or `Close`, which is never retried.
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -106,7 +107,7 @@ class Printer {
 class Clock {
  public:
   virtual ~Clock() = default;
-  // Today's local date as "MM-DD-YYYY".
+  // Today's local date as "MM-DD-YYYY". Throws `HostFailure` for a year outside 1 to 9999.
   [[nodiscard]] virtual std::string TodayText() const = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/errors.h"
+
 namespace talact {
 
 std::optional<std::string> PosixEnvironment::Get(std::string_view name) const {
@@ -34,7 +36,13 @@ std::string CurrentDirectory() {
 
 std::string PosixClock::TodayText() const {
   const std::tm local = LocalNow();
+  const long year = local.tm_year + 1900L;
   char text[32];
+  if (year < 1 || year > 9999) {
+    // Four digits hold the year everywhere (title, listings, files): past them, nothing is right.
+    std::snprintf(text, sizeof text, "%ld-%02d-%02d", year, local.tm_mon + 1, local.tm_mday);
+    throw HostFailure(std::string("the clock's date ") + text + " is outside the years 1 to 9999");
+  }
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900);
   return text;

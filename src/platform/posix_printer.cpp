@@ -8,11 +8,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/abridged.h"
 #include "core/errors.h"
 
 extern char** environ;  // NOLINT: the host's environment, handed on to the spooler
 
 namespace talact {
+namespace {
+
+constexpr const char* kDefaultDevice = "/dev/lp0";
+
+std::string StatusText(int status) {
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+}  // namespace
 
 PosixPrinter::~PosixPrinter() {
   try {
@@ -22,47 +33,63 @@ PosixPrinter::~PosixPrinter() {
 }
 
 void PosixPrinter::Open() {
-  Close();
-  name_ = environment_.Get("TALACT_PRINTER").value_or("/dev/lp0");
-  if (name_.empty()) name_ = "/dev/lp0";
+  if (fd_ >= 0 || spooler_ > 0) Close();
+  const auto setting = environment_.Get("TALACT_PRINTER");
+  const bool named = setting && !setting->empty();
+  name_ = named ? *setting : kDefaultDevice;
+  spooler_quit_ = false;
   if (name_.front() == '|') {
-    // The operator's own spooler command, run by the shell as the setting says.
-    int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
-      throw ServiceError(kPrinterNotReady, name_, std::strerror(errno));
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-    const std::string command = name_.substr(1);
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    const int spawned = posix_spawn(&spooler_, "/bin/sh", &actions, nullptr,
-                                    const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe_fds[0]);
-    if (spawned != 0) {
-      ::close(pipe_fds[1]);
-      spooler_ = -1;
-      throw ServiceError(kPrinterNotReady, name_, std::strerror(spawned));
-    }
-    fd_ = pipe_fds[1];
+    StartSpooler();
     return;
   }
+  // A device is never made: as root, a missing /dev/lp0 would become a plain file that takes
+  // every listing without a word. A file of the operator's own may be.
+  int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  if (named && !name_.starts_with("/dev/")) flags |= O_CREAT;
   // Opened without waiting: a printer that is off, or a pipe nobody reads, is "not ready" at
   // once instead of holding the run for ever. Writing then waits for the device as usual.
-  fd_ = ::open(name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-               0644);
+  fd_ = ::open(name_.c_str(), flags, 0644);
   if (fd_ < 0) throw ServiceError(kPrinterNotReady, name_, std::strerror(errno));
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
+void PosixPrinter::StartSpooler() {
+  // The operator's own spooler command, run by the shell as the setting says.
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
+    throw ServiceError(kPrinterNotReady, name_, std::strerror(errno));
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
+  const std::string command = name_.substr(1);
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  const int spawned =
+      posix_spawn(&spooler_, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[0]);
+  if (spawned != 0) {
+    ::close(pipe_fds[1]);
+    spooler_ = -1;
+    throw ServiceError(kPrinterNotReady, name_, std::strerror(spawned));
+  }
+  fd_ = pipe_fds[1];
+}
+
 void PosixPrinter::Write(std::string_view bytes) {
+  if (spooler_quit_) return;
   if (fd_ < 0) throw ServiceError(kPrinterNotReady, name_, "the printer is not open");
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
     if (put < 0) {
       const int error = errno;
       if (error == EINTR) continue;
+      if (error == EPIPE && spooler_ > 0) {
+        // The command stopped reading: its own status says whether that was a failure.
+        EndSpooler();
+        spooler_quit_ = true;
+        return;
+      }
       const bool no_room = error == ENOSPC || error == EDQUOT || error == EFBIG;
       throw ServiceError(no_room ? kOutOfPaper : kDeviceFault, name_, std::strerror(error));
     }
@@ -71,16 +98,31 @@ void PosixPrinter::Write(std::string_view bytes) {
 }
 
 void PosixPrinter::Close() {
+  if (spooler_ > 0) {
+    EndSpooler();
+    return;
+  }
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
   }
-  if (spooler_ > 0) {
-    int status = 0;
-    while (::waitpid(spooler_, &status, 0) < 0 && errno == EINTR) {
-    }
-    spooler_ = -1;
+}
+
+void PosixPrinter::EndSpooler() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
   }
+  int status = 0;
+  pid_t waited = 0;
+  do {
+    waited = ::waitpid(spooler_, &status, 0);
+  } while (waited < 0 && errno == EINTR);
+  spooler_ = -1;
+  if (waited < 0) return;  // reaped elsewhere: nothing is known of how it ended
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+  throw HostFailure("printer command '" + Abridged(name_.substr(1)) +
+                    "' failed: " + StatusText(status));
 }
 
 }  // namespace talact

@@ -17,15 +17,24 @@ class PosixPrinter final : public Printer {
   PosixPrinter(const PosixPrinter&) = delete;
   PosixPrinter& operator=(const PosixPrinter&) = delete;
 
+  // A device (the default, or any name under /dev/) must exist; a file named in the setting is
+  // made when it is missing.
   void Open() override;
+  // Expects SIGPIPE ignored, so that a spooler that quits shows as a failed write.
   void Write(std::string_view bytes) override;
+  // Waits for a spooler command: one that exits non-zero or is killed throws `HostFailure`.
   void Close() override;
 
  private:
+  void StartSpooler();
+  // Closes the pipe, waits for the command, and throws `HostFailure` when it failed.
+  void EndSpooler();
+
   const Environment& environment_;
   std::string name_;
   int fd_ = -1;
   pid_t spooler_ = -1;
+  bool spooler_quit_ = false;  // it closed its input and exited 0: the rest is not wanted
 };
 
 }  // namespace talact

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
 
 #include "core/errors.h"
 #include "support/error_number.h"
@@ -53,6 +57,66 @@ TEST(PosixPrinterTest, APipeNobodyReadsIsNotReadyAtOnce) {
   PosixPrinter printer(environment);
   EXPECT_EQ(testing::ErrorNumberOf([&] { printer.Open(); }), kPrinterNotReady);
 }
+
+TEST(PosixPrinterTest, ADeviceThatIsMissingIsNeverMade) {
+  // The default device, and any other name under /dev/; an existing /dev/lp0 is left alone.
+  for (const char* setting : {"", "/dev/talact-test-lp"}) {
+    const std::string device = *setting != 0 ? setting : "/dev/lp0";
+    if (::access(device.c_str(), F_OK) == 0) continue;
+    testing::FakeEnvironment environment;
+    if (*setting != 0) environment.values["TALACT_PRINTER"] = setting;
+    PosixPrinter printer(environment);
+    EXPECT_EQ(testing::ErrorNumberOf([&] { printer.Open(); }), kPrinterNotReady) << device;
+    const bool made = ::access(device.c_str(), F_OK) == 0;
+    if (made) ::unlink(device.c_str());
+    EXPECT_FALSE(made) << device;
+  }
+}
+
+struct SpoolerCase {
+  const char* name;
+  const char* command;  // after the "|"
+  std::size_t bytes;    // written before the close
+  const char* failure;  // what the failure says, or "" for none
+};
+void PrintTo(const SpoolerCase& c, std::ostream* out) { *out << c.name; }
+
+class SpoolerStatusTest : public ::testing::TestWithParam<SpoolerCase> {};
+
+TEST_P(SpoolerStatusTest, AFailedCommandIsReportedByItsStatusHoweverMuchItRead) {
+  const auto& c = GetParam();
+  testing::FakeEnvironment environment;
+  environment.values["TALACT_PRINTER"] = std::string("|") + c.command;
+  PosixPrinter printer(environment);
+  // As the program runs: a reader gone shows as a failed write, not as a signal.
+  const auto disposition = std::signal(SIGPIPE, SIG_IGN);
+  std::string failure;
+  try {
+    printer.Open();
+    // Far more than a pipe holds: a command that stops reading makes the write fail.
+    printer.Write(std::string(c.bytes, 'x'));
+    printer.Close();
+  } catch (const HostFailure& error) {
+    failure = error.what();
+  }
+  std::signal(SIGPIPE, disposition);
+  EXPECT_EQ(failure, c.failure);
+}
+
+const SpoolerCase kSpoolerCases[] = {
+    {"ReadsAllAndSucceeds", "cat >/dev/null", 1 << 20, ""},
+    {"ReadsAllAndFails", "cat >/dev/null; exit 1", 1 << 20,
+     "printer command 'cat >/dev/null; exit 1' failed: exit status 1"},
+    {"FailsBeforeReading", "exit 3", 100, "printer command 'exit 3' failed: exit status 3"},
+    {"StopsReadingAndFails", "exec 0<&-; exit 1", 1 << 20,
+     "printer command 'exec 0<&-; exit 1' failed: exit status 1"},
+    {"StopsReadingAndSucceeds", "exec 0<&-; exit 0", 1 << 20, ""},
+    {"KilledBySignal", "kill -9 $$", 1 << 20,
+     "printer command 'kill -9 $$' failed: killed by signal 9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, SpoolerStatusTest, ::testing::ValuesIn(kSpoolerCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace talact

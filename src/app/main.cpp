@@ -1,6 +1,5 @@
 // talact: puts today's holiday screens in place of the board's display files.
 #include <csignal>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,27 +7,37 @@
 #include "app/run.h"
 #include "app/usage.h"
 #include "platform/posix_host.h"
+#include "platform/standard_output.h"
 
 int main(int argc, char** argv) {
+  if (!talact::OpenClosedStandardDescriptors()) return 1;
+  // A reader gone (of the console, or a spooler) is a failed write, reported once the file work
+  // is done; a file past `ulimit -f` is a failed write too (EFBIG), not the end of the run.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  talact::StandardOutput out;
   const auto line = talact::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   constexpr int kUsageError = 2;
   if (!line.error.empty()) {
-    talact::StandardErrorDiagnostics().Line(line.error);
+    talact::StandardErrorDiagnostics(out).Line(line.error);
     return kUsageError;
   }
   if (line.request != talact::CommandLine::Request::kRun) {
     const bool help = line.request == talact::CommandLine::Request::kHelp;
-    std::fputs(talact::AnswerInformationRequest({help ? "--help" : "--version"}).value().c_str(),
-               stdout);
-    return 0;
+    out.Write(talact::AnswerInformationRequest({help ? "--help" : "--version"}).value());
+    return out.Finish(0, true);
   }
   // Before the host looks at the current directory: every name of the run is below the new one.
   if (std::string error; !talact::EnterDirectories(line.directories, error)) {
-    talact::StandardErrorDiagnostics().Line(error);
+    talact::StandardErrorDiagnostics(out).Line(error);
     return kUsageError;
   }
-  std::signal(SIGPIPE, SIG_IGN);  // a spooler that quits shows as a printer fault
   talact::InstallTerminalGuard();
-  talact::PosixHost host;
-  return talact::Run(host.platform(), line.words, line.options);
+  int status = 0;
+  {
+    talact::PosixHost host(out);
+    status = talact::Run(host.platform(), line.words, line.options);
+  }
+  // A report that nobody reads to the end did no harm; a swap run says its console was lost.
+  return out.Finish(status, talact::IsReport(line.words));
 }

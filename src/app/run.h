@@ -24,4 +24,7 @@ int Run(Platform& platform, const std::vector<std::string>& words, const RunOpti
 // removed, a-z upper-cased, trailing blanks kept.
 std::string CommandTail(const std::vector<std::string>& words);
 
+// Whether the words ask for a report (LIST or CHECK), which changes no file.
+bool IsReport(const std::vector<std::string>& words);
+
 }  // namespace talact

@@ -1,5 +1,6 @@
 #include "platform/console_sinks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp437.h"
@@ -17,6 +18,7 @@ AnsiConsoleSink::AnsiConsoleSink(ByteWriter write, Options options)
 
 void AnsiConsoleSink::Color() {
   if (!options_.color) return;
+  painted_ = true;
   const int fg = foreground_ < 8 ? 30 + kAnsiOf[foreground_] : 90 + kAnsiOf[foreground_ - 8];
   write_("\x1b[0;" + std::to_string(fg) + ";" + std::to_string(40 + kAnsiOf[background_]) + "m");
 }
@@ -37,31 +39,53 @@ void AnsiConsoleSink::ColorChanged(int foreground, int background) {
 }
 
 void AnsiConsoleSink::Drawn(int /*row*/, int /*column*/, unsigned char byte) {
+  if (!painted_) Color();
   const char c = static_cast<char>(byte);
   write_(Cp437ForDisplay(std::string_view(&c, 1), options_.utf8));
 }
 
+void AnsiConsoleSink::Reset() {
+  if (!painted_) return;
+  write_("\x1b[0m");
+  painted_ = false;
+}
+
 void AnsiConsoleSink::NewRow(bool /*scrolled*/) {
   // Colours off across the line end, so that a scrolling terminal does not paint the new row.
-  if (options_.color) write_("\x1b[0m");
+  Reset();
   write_("\r\n");
-  Color();
 }
 
 void AnsiConsoleSink::RowScrolledOff(std::string_view /*row*/) {}
 
 void AnsiConsoleSink::Settle(const std::string* /*rows*/, int /*through_row*/) {
-  if (options_.color) write_("\x1b[0m");
+  // Whatever comes next (typing, the shell's prompt after the end, a signal) finds the
+  // terminal's own colours; the next byte drawn paints ours again.
+  Reset();
   write_("");  // lets the writer flush
-  Color();
 }
 
 PlainConsoleSink::PlainConsoleSink(ByteWriter write, bool utf8, ByteWriter prompt)
     : write_(std::move(write)), utf8_(utf8), prompt_(std::move(prompt)) {}
 
+PlainConsoleSink PlainConsoleSink::ForDumbTerminal(ByteWriter write, bool utf8,
+                                                   bool terminal_echoes) {
+  PlainConsoleSink sink(std::move(write), utf8);
+  sink.asks_in_rows_ = true;
+  sink.terminal_echoes_ = terminal_echoes;
+  return sink;
+}
+
 void PlainConsoleSink::Line(std::string_view row) {
   std::string text(row);
   text.erase(text.find_last_not_of(' ') + 1);
+  if (asked_ > 0) {
+    // The row of a question already shown: the terminal's echo ended it, or the answer is due.
+    const std::size_t shown = std::min(asked_, text.size());
+    asked_ = 0;
+    if (terminal_echoes_) return;
+    text.erase(0, shown);
+  }
   write_(Cp437ForDisplay(text, utf8_) + "\n");
 }
 
@@ -83,6 +107,15 @@ void PlainConsoleSink::Settle(const std::string* rows, int through_row) {
 }
 
 void PlainConsoleSink::AwaitingInput(const std::string* rows, int cursor_row) {
+  if (asks_in_rows_) {
+    // A pause line is out already: it ended the rows before the cursor's.
+    const std::string& asked = rows[cursor_row - 1];
+    if (asked.empty()) return;
+    write_(Cp437ForDisplay(asked, utf8_) + " ");
+    write_("");
+    asked_ = asked.size() + 1;
+    return;
+  }
   if (!prompt_) return;
   // A question stands on the cursor's row; a pause line ("PRESS ANY KEY...") just above it.
   const std::string& asked = rows[cursor_row - 1];

@@ -12,7 +12,8 @@ namespace talact {
 // Takes bytes for the host; an empty write asks it to flush what it holds.
 using ByteWriter = std::function<void(std::string_view)>;
 
-// For a terminal: colours and cursor moves as ANSI sequences, drawn as they happen.
+// For a terminal: colours and cursor moves as ANSI sequences, drawn as they happen. The colours
+// are on only while the program draws: each settle gives the terminal back its own.
 class AnsiConsoleSink final : public ConsoleSink {
  public:
   struct Options {
@@ -34,10 +35,12 @@ class AnsiConsoleSink final : public ConsoleSink {
 
  private:
   void Color();
+  void Reset();
   ByteWriter write_;
   Options options_;
   int foreground_ = 7;
   int background_ = 0;
+  bool painted_ = false;  // the terminal draws in our colours
 };
 
 // For a pipe, a log or a file: one line per screen row, trailing blanks removed, no escape
@@ -47,6 +50,10 @@ class PlainConsoleSink final : public ConsoleSink {
   // `prompt`, when given, reaches the person at the keyboard although the rows go elsewhere
   // (`talact LIST > year.txt` typed at a terminal): it gets each prompt the program waits on.
   PlainConsoleSink(ByteWriter write, bool utf8, ByteWriter prompt = {});
+  // For a terminal that takes no escape sequences (TERM=dumb): the rows as above, and each
+  // question shown on its row as it is asked; that row is then only completed, not written
+  // again (and not at all when the terminal echoed the answer).
+  static PlainConsoleSink ForDumbTerminal(ByteWriter write, bool utf8, bool terminal_echoes);
 
   void Cleared() override;
   void CursorMoved(int /*row*/, int /*column*/) override {}
@@ -64,6 +71,9 @@ class PlainConsoleSink final : public ConsoleSink {
   bool utf8_;
   ByteWriter prompt_;
   int emitted_ = 0;  // rows at the top of the screen already written out
+  bool asks_in_rows_ = false;
+  bool terminal_echoes_ = false;
+  std::size_t asked_ = 0;  // bytes of the next row to write that a question has shown
 };
 
 }  // namespace talact

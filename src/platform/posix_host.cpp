@@ -54,14 +54,16 @@ void StandardErrorDiagnostics::Line(std::string_view text) {
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
-  std::fflush(stdout);
+  out_.Flush();
   std::fprintf(stderr, "talact: %s\n", shown.c_str());
 }
 
-PosixHost::PosixHost()
-    : console_(MakeStandardOutputSink(environment_)),
+PosixHost::PosixHost(StandardOutput& out)
+    : console_(MakeStandardOutputSink(environment_, out)),
+      keyboard_(out),
       files_(environment_, CurrentDirectory()),
       printer_(environment_),
+      diagnostics_(out),
       platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_} {}
 
 }  // namespace talact

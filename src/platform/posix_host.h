@@ -8,6 +8,7 @@
 #include "platform/posix_printer.h"
 #include "platform/posix_random.h"
 #include "platform/posix_terminal.h"
+#include "platform/standard_output.h"
 
 namespace talact {
 
@@ -21,14 +22,20 @@ class PosixClock final : public Clock {
   [[nodiscard]] std::string TodayText() const override;
 };
 
+// Each line after what the console has written so far, so that a log reads in order.
 class StandardErrorDiagnostics final : public Diagnostics {
  public:
+  explicit StandardErrorDiagnostics(StandardOutput& out) : out_(out) {}
   void Line(std::string_view text) override;
+
+ private:
+  StandardOutput& out_;
 };
 
+// The console writes to `out`, which the caller finishes once the run is over.
 class PosixHost {
  public:
-  PosixHost();
+  explicit PosixHost(StandardOutput& out);
   Platform& platform() { return platform_; }
 
  private:

@@ -29,21 +29,21 @@ bool ReadByte(char& c) {
   }
 }
 
-void WriteStdout(std::string_view bytes) {
-  if (bytes.empty()) {
-    std::fflush(stdout);
-    return;
-  }
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+ByteWriter WriterOf(StandardOutput& out) {
+  return [&out](std::string_view bytes) {
+    if (bytes.empty()) {
+      out.Flush();
+    } else {
+      out.Write(bytes);
+    }
+  };
 }
 
-void WriteStderr(std::string_view bytes) {
-  if (bytes.empty()) {
-    std::fflush(stderr);
-    return;
-  }
-  std::fflush(stdout);
-  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+ByteWriter PromptWriter(StandardOutput& out) {
+  return [&out](std::string_view bytes) {
+    out.Flush();
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+  };
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void InstallTerminalGuard() {
 }
 
 bool PosixKeyboard::WaitKey() {
-  std::fflush(stdout);
+  out_.Flush();
   char c = 0;
   if (::isatty(STDIN_FILENO) == 0) return ReadByte(c);
   struct termios raw {};
@@ -89,7 +89,7 @@ bool PosixKeyboard::WaitKey() {
 }
 
 std::optional<std::string> PosixKeyboard::ReadLine() {
-  std::fflush(stdout);
+  out_.Flush();
   std::string line;
   char c = 0;
   bool any = false;
@@ -103,21 +103,27 @@ std::optional<std::string> PosixKeyboard::ReadLine() {
   return line;
 }
 
-std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment) {
+std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment,
+                                                    StandardOutput& out) {
   const bool utf8 = LocaleIsUtf8(environment);
+  const bool typed_at_terminal = ::isatty(STDIN_FILENO) != 0;
   if (::isatty(STDOUT_FILENO) != 0) {
+    if (environment.Get("TERM").value_or("") == "dumb") {
+      return std::make_unique<PlainConsoleSink>(
+          PlainConsoleSink::ForDumbTerminal(WriterOf(out), utf8, typed_at_terminal));
+    }
     AnsiConsoleSink::Options options;
     options.utf8 = utf8;
     const auto no_color = environment.Get("NO_COLOR");
     options.color = !no_color || no_color->empty();
-    options.terminal_echoes = ::isatty(STDIN_FILENO) != 0;
-    return std::make_unique<AnsiConsoleSink>(WriteStdout, options);
+    options.terminal_echoes = typed_at_terminal;
+    return std::make_unique<AnsiConsoleSink>(WriterOf(out), options);
   }
   // Output redirected while a person types at the terminal: the prompts go to the terminal.
-  if (::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0) {
-    return std::make_unique<PlainConsoleSink>(WriteStdout, utf8, WriteStderr);
+  if (typed_at_terminal && ::isatty(STDERR_FILENO) != 0) {
+    return std::make_unique<PlainConsoleSink>(WriterOf(out), utf8, PromptWriter(out));
   }
-  return std::make_unique<PlainConsoleSink>(WriteStdout, utf8);
+  return std::make_unique<PlainConsoleSink>(WriterOf(out), utf8);
 }
 
 }  // namespace talact

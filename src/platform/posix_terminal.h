@@ -5,20 +5,28 @@
 
 #include "core/runtime.h"
 #include "platform/console_sinks.h"
+#include "platform/standard_output.h"
 
 namespace talact {
 
 // Keys from standard input: one byte read raw (no echo) from a terminal, or from a pipe; a
 // closed input (end of file, /dev/null) never blocks.
+// Whatever the console holds back is shown before each wait.
 class PosixKeyboard final : public Keyboard {
  public:
+  explicit PosixKeyboard(StandardOutput& out) : out_(out) {}
   bool WaitKey() override;
   std::optional<std::string> ReadLine() override;
+
+ private:
+  StandardOutput& out_;
 };
 
-// The sink for standard output: ANSI when it is a terminal, plain rows otherwise; CP437 shown
-// as Unicode under a UTF-8 locale; NO_COLOR drops the colours.
-std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment);
+// The sink for standard output: ANSI when it is a terminal, plain rows otherwise (also on a
+// terminal that is TERM=dumb); CP437 shown as Unicode under a UTF-8 locale; NO_COLOR drops the
+// colours.
+std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment,
+                                                    StandardOutput& out);
 
 // Whether the locale the environment names (LC_ALL, LC_CTYPE, LANG) uses UTF-8.
 bool LocaleIsUtf8(const Environment& environment);

@@ -148,7 +148,7 @@ TEST(ExampleBoardTest, OrdinaryDayPutsOneSwapScreenInPlace) {
   if (result.out.find("\nNORMAL1.BBS\n") != std::string::npos) {
     EXPECT_EQ(board.dir().List("BOARD"), "WELCOME.BBS");
     EXPECT_EQ(board.dir().Read("BOARD/WELCOME.BBS"), board.Credited("NORMAL1.BBS", kBbsCredit));
-    EXPECT_NE(result.out.find("\n#1 DONE, "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n#1 DONE,\n"), std::string::npos) << result.out;
   } else {
     ASSERT_NE(result.out.find("\nWINTER.SCR\n"), std::string::npos) << result.out;
     EXPECT_EQ(board.dir().List("BOARD"), "WELCOME.BBS WELCOME.SCR");

@@ -28,6 +28,20 @@ TEST(AnsiConsoleSinkTest, NoColorDropsTheColoursAndControlBytesNeverReachTheTerm
   EXPECT_EQ(out, "a.[2Jb");
 }
 
+TEST(AnsiConsoleSinkTest, EachSettleGivesTheTerminalItsOwnColoursBack) {
+  std::string out;
+  AnsiConsoleSink sink([&](std::string_view bytes) { out.append(bytes); },
+                       {.utf8 = true, .color = true, .terminal_echoes = true});
+  Console console(sink);
+  console.SetColor(15, 1);
+  console.PrintText("a", Ending::kNone);
+  console.Settle(true);
+  EXPECT_EQ(out, "\x1b[0;97;44ma\x1b[0m") << "the shell's prompt after the end is its own";
+  out.clear();
+  console.PrintText("b", Ending::kNone);
+  EXPECT_EQ(out, "\x1b[0;97;44mb") << "drawing again paints the colours again";
+}
+
 TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {
   std::string out;
   PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, true);
@@ -52,6 +66,28 @@ TEST(PlainConsoleSinkTest, PromptsReachTheKeyboardWhenTheRowsGoElsewhere) {
   console.Settle();
   EXPECT_EQ(prompts, "SEND TO PRINTER?? PRESS ANY KEY TO CONTINUE...\n");
   EXPECT_EQ(out, "SEND TO PRINTER??\nPRESS ANY KEY TO CONTINUE...\n");
+}
+
+// On a dumb terminal a question shows as it is asked; its row is then completed with what the
+// terminal did not echo itself, and no row is written twice.
+TEST(PlainConsoleSinkTest, DumbTerminalShowsQuestionsOnTheirOwnRow) {
+  for (const bool echoes : {true, false}) {
+    std::string out;
+    auto sink = PlainConsoleSink::ForDumbTerminal(
+        [&](std::string_view bytes) { out.append(bytes); }, false, echoes);
+    Console console(sink);
+    console.PrintText("SEND TO PRINTER?? ", Ending::kNone);
+    console.Settle();
+    EXPECT_EQ(out, "SEND TO PRINTER?? ");
+    console.EchoInput("Y");
+    console.PrintText("PRESS ANY KEY TO CONTINUE...", Ending::kNewline);
+    console.Settle();
+    console.PrintText("done", Ending::kNewline);
+    console.Settle(true);
+    EXPECT_EQ(out, std::string("SEND TO PRINTER?? ") + (echoes ? "" : "Y\n") +
+                       "PRESS ANY KEY TO CONTINUE...\ndone\n")
+        << "echoes " << echoes;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "platform/standard_output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace talact {
+namespace {
+
+constexpr std::size_t kBufferSize = std::size_t{16} * 1024;
+
+void WriteStandardError(const std::string& line) {
+  std::string_view rest(line);
+  while (!rest.empty()) {
+    const ssize_t put = ::write(STDERR_FILENO, rest.data(), rest.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;  // nowhere left to say it; the exit status still does
+    rest.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+}  // namespace
+
+void StandardOutput::Write(std::string_view bytes) {
+  if (error_ != 0) return;
+  pending_.append(bytes);
+  if (pending_.size() >= kBufferSize) Flush();
+}
+
+void StandardOutput::Flush() {
+  std::string_view rest(pending_);
+  while (!rest.empty() && error_ == 0) {
+    const ssize_t put = ::write(STDOUT_FILENO, rest.data(), rest.size());
+    if (put < 0) {
+      if (errno != EINTR) error_ = errno;
+      continue;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(put));
+  }
+  pending_.clear();
+}
+
+int StandardOutput::Finish(int status, bool closed_pipe_is_quiet) {
+  Flush();
+  // A file system may report a failed write only at the close (NFS, a quota).
+  if (::close(STDOUT_FILENO) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
+  if (error_ == 0 || (error_ == EPIPE && closed_pipe_is_quiet)) return status;
+  WriteStandardError(std::string("talact: write error on standard output: ") +
+                     std::strerror(error_) + "\n");
+  return 1;
+}
+
+bool OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is `fd` itself, since those below it are open by now.
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened != fd) {
+      if (opened >= 0) ::close(opened);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace talact

@@ -41,7 +41,7 @@ void AnsiConsoleSink::ColorChanged(int foreground, int background) {
 void AnsiConsoleSink::Drawn(int /*row*/, int /*column*/, unsigned char byte) {
   if (!painted_) Color();
   const char c = static_cast<char>(byte);
-  write_(Cp437ForDisplay(std::string_view(&c, 1), options_.utf8));
+  write_(Cp437ForDisplay(std::string_view(&c, 1), options_.charset));
 }
 
 void AnsiConsoleSink::Reset() {
@@ -65,12 +65,12 @@ void AnsiConsoleSink::Settle(const std::string* /*rows*/, int /*through_row*/) {
   write_("");  // lets the writer flush
 }
 
-PlainConsoleSink::PlainConsoleSink(ByteWriter write, bool utf8, ByteWriter prompt)
-    : write_(std::move(write)), utf8_(utf8), prompt_(std::move(prompt)) {}
+PlainConsoleSink::PlainConsoleSink(ByteWriter write, Charset charset, ByteWriter prompt)
+    : write_(std::move(write)), charset_(charset), prompt_(std::move(prompt)) {}
 
-PlainConsoleSink PlainConsoleSink::ForDumbTerminal(ByteWriter write, bool utf8,
+PlainConsoleSink PlainConsoleSink::ForDumbTerminal(ByteWriter write, Charset charset,
                                                    bool terminal_echoes) {
-  PlainConsoleSink sink(std::move(write), utf8);
+  PlainConsoleSink sink(std::move(write), charset);
   sink.asks_in_rows_ = true;
   sink.terminal_echoes_ = terminal_echoes;
   return sink;
@@ -86,7 +86,7 @@ void PlainConsoleSink::Line(std::string_view row) {
     if (terminal_echoes_) return;
     text.erase(0, shown);
   }
-  write_(Cp437ForDisplay(text, utf8_) + "\n");
+  write_(Cp437ForDisplay(text, charset_) + "\n");
 }
 
 void PlainConsoleSink::Cleared() { emitted_ = 0; }
@@ -111,7 +111,7 @@ void PlainConsoleSink::AwaitingInput(const std::string* rows, int cursor_row) {
     // A pause line is out already: it ended the rows before the cursor's.
     const std::string& asked = rows[cursor_row - 1];
     if (asked.empty()) return;
-    write_(Cp437ForDisplay(asked, utf8_) + " ");
+    write_(Cp437ForDisplay(asked, charset_) + " ");
     write_("");
     asked_ = asked.size() + 1;
     return;
@@ -120,9 +120,9 @@ void PlainConsoleSink::AwaitingInput(const std::string* rows, int cursor_row) {
   // A question stands on the cursor's row; a pause line ("PRESS ANY KEY...") just above it.
   const std::string& asked = rows[cursor_row - 1];
   if (!asked.empty()) {
-    prompt_(Cp437ForDisplay(asked, utf8_) + " ");
+    prompt_(Cp437ForDisplay(asked, charset_) + " ");
   } else if (cursor_row > 1 && !rows[cursor_row - 2].empty()) {
-    prompt_(Cp437ForDisplay(rows[cursor_row - 2], utf8_) + "\n");
+    prompt_(Cp437ForDisplay(rows[cursor_row - 2], charset_) + "\n");
   }
   prompt_("");
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/runtime.h"
+#include "platform/cp437.h"
 
 namespace talact {
 
@@ -17,7 +18,7 @@ using ByteWriter = std::function<void(std::string_view)>;
 class AnsiConsoleSink final : public ConsoleSink {
  public:
   struct Options {
-    bool utf8 = true;             // show CP437 as Unicode
+    Charset charset = Charset::kUtf8;
     bool color = true;            // false when NO_COLOR is set
     bool terminal_echoes = true;  // the terminal shows what is typed
   };
@@ -49,11 +50,11 @@ class PlainConsoleSink final : public ConsoleSink {
  public:
   // `prompt`, when given, reaches the person at the keyboard although the rows go elsewhere
   // (`talact LIST > year.txt` typed at a terminal): it gets each prompt the program waits on.
-  PlainConsoleSink(ByteWriter write, bool utf8, ByteWriter prompt = {});
+  PlainConsoleSink(ByteWriter write, Charset charset, ByteWriter prompt = {});
   // For a terminal that takes no escape sequences (TERM=dumb): the rows as above, and each
   // question shown on its row as it is asked; that row is then only completed, not written
   // again (and not at all when the terminal echoed the answer).
-  static PlainConsoleSink ForDumbTerminal(ByteWriter write, bool utf8, bool terminal_echoes);
+  static PlainConsoleSink ForDumbTerminal(ByteWriter write, Charset charset, bool terminal_echoes);
 
   void Cleared() override;
   void CursorMoved(int /*row*/, int /*column*/) override {}
@@ -68,7 +69,7 @@ class PlainConsoleSink final : public ConsoleSink {
  private:
   void Line(std::string_view row);
   ByteWriter write_;
-  bool utf8_;
+  Charset charset_;
   ByteWriter prompt_;
   int emitted_ = 0;  // rows at the top of the screen already written out
   bool asks_in_rows_ = false;

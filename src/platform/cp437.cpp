@@ -43,19 +43,36 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+char AsciiStandIn(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  if (c == 0x2500) return '-';                                  // single horizontal line
+  if (c == 0x2550) return '=';                                  // double horizontal line
+  if (c == 0x2502 || c == 0x2551) return '|';                   // vertical lines
+  if (c >= 0x2500 && c <= 0x257F) return '+';                   // corners, tees and crossings
+  if ((c >= 0x2580 && c <= 0x259F) || c == 0x25A0) return '#';  // blocks, shades, the square
+  return '?';
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(unsigned char byte) { return kCp437[byte]; }
 
-std::string Cp437ForDisplay(std::string_view text, bool utf8) {
+std::string Cp437ForDisplay(std::string_view text, Charset charset) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (utf8) {
-      AppendUtf8(out, kCp437[byte]);
-    } else {
-      out.push_back(byte < 0x20 || byte == 0x7F ? '.' : c);
+    switch (charset) {
+      case Charset::kUtf8:
+        AppendUtf8(out, kCp437[byte]);
+        break;
+      case Charset::kAscii:
+        // Control bytes are CP437 glyphs (a face, a note, an arrow), so never a control here.
+        out.push_back(AsciiStandIn(kCp437[byte]));
+        break;
+      case Charset::kCp437:
+        out.push_back(byte < 0x20 || byte == 0x7F ? '.' : c);
+        break;
     }
   }
   return out;

@@ -48,20 +48,25 @@ ByteWriter PromptWriter(StandardOutput& out) {
 
 }  // namespace
 
-bool LocaleIsUtf8(const Environment& environment) {
-  // The variables in the order the C library weighs them; reading the name of the locale is
-  // enough, and much cheaper than loading the locale itself.
+Charset LocaleCharset(const Environment& environment) {
+  // The variables in the order the C library weighs them; reading the name of the locale
+  // (language_TERRITORY.codeset@modifier) is enough, and much cheaper than loading the locale.
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const auto value = environment.Get(name);
     if (!value || value->empty()) continue;
-    std::string folded;
-    for (char c : *value) {
-      if (c != '-')
-        folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    const auto dot = value->find('.');
+    if (dot == std::string::npos) return Charset::kAscii;  // C, POSIX, a bare language
+    std::string codeset;
+    for (char c : value->substr(dot + 1, value->find('@', dot) - dot - 1)) {
+      if (c != '-' && c != '_') {
+        codeset.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      }
     }
-    return folded.find(".utf8") != std::string::npos;
+    if (codeset == "utf8") return Charset::kUtf8;
+    if (codeset == "cp437" || codeset == "ibm437") return Charset::kCp437;
+    return Charset::kAscii;
   }
-  return false;
+  return Charset::kAscii;  // no locale at all is the C locale
 }
 
 void InstallTerminalGuard() {
@@ -105,15 +110,15 @@ std::optional<std::string> PosixKeyboard::ReadLine() {
 
 std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment,
                                                     StandardOutput& out) {
-  const bool utf8 = LocaleIsUtf8(environment);
+  const Charset charset = LocaleCharset(environment);
   const bool typed_at_terminal = ::isatty(STDIN_FILENO) != 0;
   if (::isatty(STDOUT_FILENO) != 0) {
     if (environment.Get("TERM").value_or("") == "dumb") {
       return std::make_unique<PlainConsoleSink>(
-          PlainConsoleSink::ForDumbTerminal(WriterOf(out), utf8, typed_at_terminal));
+          PlainConsoleSink::ForDumbTerminal(WriterOf(out), charset, typed_at_terminal));
     }
     AnsiConsoleSink::Options options;
-    options.utf8 = utf8;
+    options.charset = charset;
     const auto no_color = environment.Get("NO_COLOR");
     options.color = !no_color || no_color->empty();
     options.terminal_echoes = typed_at_terminal;
@@ -121,9 +126,9 @@ std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environme
   }
   // Output redirected while a person types at the terminal: the prompts go to the terminal.
   if (typed_at_terminal && ::isatty(STDERR_FILENO) != 0) {
-    return std::make_unique<PlainConsoleSink>(WriterOf(out), utf8, PromptWriter(out));
+    return std::make_unique<PlainConsoleSink>(WriterOf(out), charset, PromptWriter(out));
   }
-  return std::make_unique<PlainConsoleSink>(WriterOf(out), utf8);
+  return std::make_unique<PlainConsoleSink>(WriterOf(out), charset);
 }
 
 }  // namespace talact

@@ -23,13 +23,14 @@ class PosixKeyboard final : public Keyboard {
 };
 
 // The sink for standard output: ANSI when it is a terminal, plain rows otherwise (also on a
-// terminal that is TERM=dumb); CP437 shown as Unicode under a UTF-8 locale; NO_COLOR drops the
-// colours.
+// terminal that is TERM=dumb); CP437 in the locale's character set (see `LocaleCharset`);
+// NO_COLOR drops the colours.
 std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment,
                                                     StandardOutput& out);
 
-// Whether the locale the environment names (LC_ALL, LC_CTYPE, LANG) uses UTF-8.
-bool LocaleIsUtf8(const Environment& environment);
+// The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG): UTF-8 or
+// CP437 where its name says so, else (C, POSIX, any other set) ASCII.
+Charset LocaleCharset(const Environment& environment);
 
 // Restores the terminal if a signal ends the program while a key is awaited.
 void InstallTerminalGuard();

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/console.h"
+#include "platform/cp437.h"
+#include "platform/posix_terminal.h"
+#include "support/fakes.h"
 
 namespace talact {
 namespace {
@@ -10,7 +15,7 @@ namespace {
 TEST(AnsiConsoleSinkTest, DrawsColoursCursorMovesAndCp437AsUnicode) {
   std::string out;
   AnsiConsoleSink sink([&](std::string_view bytes) { out.append(bytes); },
-                       {.utf8 = true, .color = true, .terminal_echoes = true});
+                       {.charset = Charset::kUtf8, .color = true, .terminal_echoes = true});
   Console console(sink);
   console.SetColor(11, 9);
   console.MoveCursor(2, 10);
@@ -21,7 +26,7 @@ TEST(AnsiConsoleSinkTest, DrawsColoursCursorMovesAndCp437AsUnicode) {
 TEST(AnsiConsoleSinkTest, NoColorDropsTheColoursAndControlBytesNeverReachTheTerminal) {
   std::string out;
   AnsiConsoleSink sink([&](std::string_view bytes) { out.append(bytes); },
-                       {.utf8 = false, .color = false, .terminal_echoes = true});
+                       {.charset = Charset::kCp437, .color = false, .terminal_echoes = true});
   Console console(sink);
   console.SetColor(12, 0);
   console.PrintText("a\x1b[2Jb", Ending::kNone);
@@ -31,7 +36,7 @@ TEST(AnsiConsoleSinkTest, NoColorDropsTheColoursAndControlBytesNeverReachTheTerm
 TEST(AnsiConsoleSinkTest, EachSettleGivesTheTerminalItsOwnColoursBack) {
   std::string out;
   AnsiConsoleSink sink([&](std::string_view bytes) { out.append(bytes); },
-                       {.utf8 = true, .color = true, .terminal_echoes = true});
+                       {.charset = Charset::kUtf8, .color = true, .terminal_echoes = true});
   Console console(sink);
   console.SetColor(15, 1);
   console.PrintText("a", Ending::kNone);
@@ -42,9 +47,21 @@ TEST(AnsiConsoleSinkTest, EachSettleGivesTheTerminalItsOwnColoursBack) {
   EXPECT_EQ(out, "\x1b[0;97;44mb") << "drawing again paints the colours again";
 }
 
+// The title's frame, blocks and shades, and characters no stand-in fits.
+TEST(Cp437ForDisplayTest, AsciiStandsInForEveryCharacterOutsideAscii) {
+  const std::string frame = "\xC9\xCD\xBB\xBA\xC8\xBC\xDA\xC4\xBF\xB3\xC0\xD9\xC5\xCE";
+  EXPECT_EQ(Cp437ForDisplay(frame, Charset::kAscii), "+=+|+++-+|++++");
+  EXPECT_EQ(Cp437ForDisplay("\xDB\xDC\xDF\xDD\xDE\xB0\xB1\xB2\xFE", Charset::kAscii), "#########");
+  EXPECT_EQ(Cp437ForDisplay(std::string("caf\x82 \x01\x1B\x7F\xE1\xFF\x00", 11), Charset::kAscii),
+            "caf? ????? ")
+      << "no control byte reaches the terminal";
+  EXPECT_EQ(Cp437ForDisplay("\xC9\x1B", Charset::kCp437), "\xC9.");
+  EXPECT_EQ(Cp437ForDisplay("\xC9\xDB", Charset::kUtf8), "\u2554\u2588");
+}
+
 TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {
   std::string out;
-  PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, true);
+  PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, Charset::kUtf8);
   Console console(sink);
   console.PrintText(" \xC9\xCD  ", Ending::kNewline);
   console.MoveCursor(4, 3);
@@ -56,7 +73,7 @@ TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {
 TEST(PlainConsoleSinkTest, PromptsReachTheKeyboardWhenTheRowsGoElsewhere) {
   std::string out;
   std::string prompts;
-  PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, false,
+  PlainConsoleSink sink([&](std::string_view bytes) { out.append(bytes); }, Charset::kCp437,
                         [&](std::string_view bytes) { prompts.append(bytes); });
   Console console(sink);
   console.PrintText("SEND TO PRINTER?? ", Ending::kNone);
@@ -74,7 +91,7 @@ TEST(PlainConsoleSinkTest, DumbTerminalShowsQuestionsOnTheirOwnRow) {
   for (const bool echoes : {true, false}) {
     std::string out;
     auto sink = PlainConsoleSink::ForDumbTerminal(
-        [&](std::string_view bytes) { out.append(bytes); }, false, echoes);
+        [&](std::string_view bytes) { out.append(bytes); }, Charset::kAscii, echoes);
     Console console(sink);
     console.PrintText("SEND TO PRINTER?? ", Ending::kNone);
     console.Settle();
@@ -90,26 +107,31 @@ TEST(PlainConsoleSinkTest, DumbTerminalShowsQuestionsOnTheirOwnRow) {
   }
 }
 
-}  // namespace
-}  // namespace talact
-
-#include "platform/posix_terminal.h"
-#include "support/fakes.h"
-
-namespace talact {
-namespace {
-
-TEST(LocaleIsUtf8Test, FollowsTheFirstVariableThatIsSet) {
+TEST(LocaleCharsetTest, FollowsTheFirstVariableThatIsSetAndItsCodeset) {
   testing::FakeEnvironment environment;
-  EXPECT_FALSE(LocaleIsUtf8(environment));
+  EXPECT_EQ(LocaleCharset(environment), Charset::kAscii) << "no locale is the C locale";
+  const std::pair<const char*, Charset> cases[] = {
+      {"en_US.UTF-8", Charset::kUtf8},
+      {"C.utf8", Charset::kUtf8},
+      {"de_DE.UTF-8@euro", Charset::kUtf8},
+      {"C", Charset::kAscii},
+      {"POSIX", Charset::kAscii},
+      {"en_US", Charset::kAscii},
+      {"en_US.ISO-8859-1", Charset::kAscii},
+      {"en_US.IBM437", Charset::kCp437},
+      {"en_US.cp437", Charset::kCp437},
+  };
+  for (const auto& [name, charset] : cases) {
+    environment.values["LANG"] = name;
+    EXPECT_EQ(LocaleCharset(environment), charset) << name;
+  }
   environment.values["LANG"] = "en_US.UTF-8";
-  EXPECT_TRUE(LocaleIsUtf8(environment));
   environment.values["LC_CTYPE"] = "C";
-  EXPECT_FALSE(LocaleIsUtf8(environment));
+  EXPECT_EQ(LocaleCharset(environment), Charset::kAscii);
   environment.values["LC_ALL"] = "C.utf8";
-  EXPECT_TRUE(LocaleIsUtf8(environment));
+  EXPECT_EQ(LocaleCharset(environment), Charset::kUtf8);
   environment.values["LC_ALL"] = "";
-  EXPECT_FALSE(LocaleIsUtf8(environment)) << "an empty LC_ALL does not count";
+  EXPECT_EQ(LocaleCharset(environment), Charset::kAscii) << "an empty LC_ALL does not count";
 }
 
 }  // namespace

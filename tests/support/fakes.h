@@ -75,7 +75,8 @@ class RecordingDiagnostics final : public Diagnostics {
 // terminal (long output pauses) unless `screen` is cleared.
 class TranscriptSink final : public ConsoleSink {
  public:
-  TranscriptSink() : plain_([this](std::string_view bytes) { text.append(bytes); }, false) {}
+  TranscriptSink()
+      : plain_([this](std::string_view bytes) { text.append(bytes); }, Charset::kCp437) {}
   std::string text;
   bool screen = true;
 

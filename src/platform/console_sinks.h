@@ -65,6 +65,8 @@ class PlainConsoleSink final : public ConsoleSink {
   void Settle(const std::string* rows, int through_row) override;
   void AwaitingInput(const std::string* rows, int cursor_row) override;
   [[nodiscard]] bool EchoesInput() const override { return false; }
+  // A dumb terminal is a screen someone reads: long output pauses there.
+  [[nodiscard]] bool ReadOnScreen() const override { return asks_in_rows_; }
 
  private:
   void Line(std::string_view row);

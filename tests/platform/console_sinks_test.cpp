@@ -93,6 +93,7 @@ TEST(PlainConsoleSinkTest, DumbTerminalShowsQuestionsOnTheirOwnRow) {
     auto sink = PlainConsoleSink::ForDumbTerminal(
         [&](std::string_view bytes) { out.append(bytes); }, Charset::kAscii, echoes);
     Console console(sink);
+    EXPECT_TRUE(console.ReadOnScreen()) << "long output pauses on a terminal";
     console.PrintText("SEND TO PRINTER?? ", Ending::kNone);
     console.Settle();
     EXPECT_EQ(out, "SEND TO PRINTER?? ");

@@ -59,19 +59,31 @@ class BenchBoard {
   std::string dir_;
 };
 
+// A byte-exact copy through the same file layer, replacing `to` whole.
+void PlainCopy(FileSystem& files, const std::string& from, const std::string& to) {
+  const auto input = files.OpenRead(from);
+  const auto output = files.OpenWrite(to);
+  std::string buffer(std::size_t{64} * 1024, '\0');
+  for (std::size_t got = input->Read(buffer.data(), buffer.size()); got > 0;
+       got = input->Read(buffer.data(), buffer.size())) {
+    output->Write(std::string_view(buffer.data(), got));
+  }
+  output->Commit();
+}
+
 void BM_PlainCopy(benchmark::State& state) {
   BenchBoard board;
-  for (auto _ : state) board.files.Copy(board.screen, board.target);
+  for (auto _ : state) PlainCopy(board.files, board.screen, board.target);
   state.SetBytesProcessed(state.iterations() * kTargetSize);
 }
 
 void BM_CreditRewrite(benchmark::State& state) {
   BenchBoard board;
-  board.files.Copy(board.screen, board.target);
+  PlainCopy(board.files, board.screen, board.target);
   for (auto _ : state) {
     // Each pass rewrites the target in place, as the credit step does.
     auto input = board.files.OpenRead(board.target);
-    auto output = board.files.OpenWrite(board.target, WriteMode::kReplace);
+    auto output = board.files.OpenWrite(board.target);
     RewriteWithCredit(*input, *output, kBbsCredit);
     input.reset();
     output->Commit();

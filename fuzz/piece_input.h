@@ -18,9 +18,6 @@ class PieceInput final : public InputFile {
     pos_ += n;
     return n;
   }
-  [[nodiscard]] std::int64_t Length() const override {
-    return static_cast<std::int64_t>(bytes_.size());
-  }
 
  private:
   std::string bytes_;

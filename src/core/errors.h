@@ -18,13 +18,14 @@ enum ErrorNumber : int {
 
 // Numbers the run-time services raise.
 enum ServiceErrorNumber : int {
-  kOutOfRange = 5,
   kOverflow = 6,
   kPrinterNotReady = 24,
   kDeviceFault = 25,
   kOutOfPaper = 27,
   kFileNotFound = 53,
   kChannelOpen = 55,
+  kDeviceIoError = 57,
+  kDiskFull = 61,
   kReadPastEnd = 62,
   kBadFileName = 64,
   kPermissionDenied = 70,

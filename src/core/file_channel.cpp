@@ -13,66 +13,44 @@ constexpr std::size_t kChunkSize = std::size_t{16} * 1024;  // the setup files a
 FileChannel::FileChannel(FileSystem& files, Printer& printer) : files_(files), printer_(printer) {}
 
 FileChannel::~FileChannel() {
-  // A run that ends with the channel open (an error) leaves every target as it was.
+  // A run that ends with the channel open (an error) still closes the printer.
   try {
     Abandon();
   } catch (...) {  // NOLINT(bugprone-empty-catch): nothing more can be done for a printer here
   }
 }
 
-void FileChannel::Open(std::string_view dos_name, FileMode mode) {
+void FileChannel::Open(std::string_view dos_name) {
   if (IsOpen()) throw ServiceError(kChannelOpen, host_path_, "a file is already open");
-  column_ = 1;
-  if (dos_name == kPrinterName && mode != FileMode::kInput) {
-    host_path_ = std::string(kPrinterName);
-    printer_.Open();
-    printer_line_.clear();
-    mode_ = Open_::kPrinter;
-    return;
-  }
   host_path_ = files_.Resolve(dos_name);
-  switch (mode) {
-    case FileMode::kInput:
-      input_ = files_.OpenRead(host_path_);
-      mode_ = Open_::kInput;
-      break;
-    case FileMode::kOutput:
-    case FileMode::kAppend:
-      output_ = files_.OpenWrite(
-          host_path_, mode == FileMode::kOutput ? WriteMode::kReplace : WriteMode::kAppend);
-      mode_ = Open_::kOutput;
-      break;
-  }
+  input_ = files_.OpenRead(host_path_);
+  holds_ = Holds::kInputFile;
+}
+
+void FileChannel::OpenPrinter() {
+  if (IsOpen()) throw ServiceError(kChannelOpen, host_path_, "a file is already open");
+  host_path_ = std::string(kPrinterName);
+  printer_.Open();
+  printer_line_.clear();
+  column_ = 1;
+  holds_ = Holds::kPrinter;
 }
 
 void FileChannel::Close() {
-  switch (mode_) {
-    case Open_::kClosed:
-      return;
-    case Open_::kInput:
-      input_.reset();
-      break;
-    case Open_::kOutput: {
-      auto output = std::move(output_);
-      mode_ = Open_::kClosed;
-      output->Commit();
-      return;
-    }
-    case Open_::kPrinter:
-      if (!printer_line_.empty()) SendPrinterLine();
-      mode_ = Open_::kClosed;
-      printer_.Close();
-      return;
+  if (holds_ != Holds::kPrinter) {
+    Abandon();
+    return;
   }
-  mode_ = Open_::kClosed;
+  if (!printer_line_.empty()) SendPrinterLine();
+  holds_ = Holds::kNothing;
+  printer_.Close();
 }
 
 void FileChannel::Abandon() {
-  const Open_ mode = mode_;
-  mode_ = Open_::kClosed;
+  const Holds holds = holds_;
+  holds_ = Holds::kNothing;
   input_.reset();
-  output_.reset();
-  if (mode != Open_::kPrinter) return;
+  if (holds != Holds::kPrinter) return;
   try {
     printer_.Close();
   } catch (const HostFailure&) {  // NOLINT(bugprone-empty-catch): the run ends with its own failure
@@ -80,7 +58,7 @@ void FileChannel::Abandon() {
 }
 
 std::string FileChannel::ReadText() {
-  if (mode_ != Open_::kInput) {
+  if (holds_ != Holds::kInputFile) {
     throw ServiceError(kReadPastEnd, host_path_, "read past the end of the file");
   }
   std::string text;
@@ -94,21 +72,6 @@ std::string FileChannel::ReadText() {
     if (end != std::string_view::npos) break;
   }
   return text;
-}
-
-std::int64_t FileChannel::Length() const {
-  if (mode_ != Open_::kInput) return 0;
-  return input_->Length();
-}
-
-void FileChannel::Emit(std::string_view bytes) {
-  if (mode_ == Open_::kPrinter) {
-    printer_line_.append(bytes);
-  } else if (mode_ == Open_::kOutput) {
-    output_->Write(bytes);
-  } else {
-    throw ServiceError(kBadFileName, host_path_, "the file is not open for output");
-  }
 }
 
 void FileChannel::SendPrinterLine() {
@@ -143,8 +106,11 @@ void FileChannel::PrintText(std::string_view text, Ending ending) {
     case Ending::kNone:
       break;
   }
-  Emit(bytes);
-  if (mode_ == Open_::kPrinter && ending == Ending::kNewline) SendPrinterLine();
+  if (holds_ != Holds::kPrinter) {
+    throw ServiceError(kBadFileName, host_path_, "the file is not open for output");
+  }
+  printer_line_.append(bytes);
+  if (ending == Ending::kNewline) SendPrinterLine();
 }
 
 void FileChannel::PrintNumber(std::int64_t value, Ending ending) {

@@ -14,8 +14,6 @@
 
 namespace talact {
 
-enum class FileMode : std::uint8_t { kInput, kOutput, kAppend };
-
 inline constexpr std::string_view kPrinterName = "LPT1";
 
 class FileChannel {
@@ -31,36 +29,33 @@ class FileChannel {
 
   void SetPrinterFaultHandler(PrinterFault handler) { printer_fault_ = std::move(handler); }
 
-  // Input: the file must exist (53). Output: created or emptied; the target is replaced whole
-  // when the channel is closed. Append: written at the end, created when missing. "LPT1" opened
-  // for output is the printer. A channel already open raises 55.
-  void Open(std::string_view dos_name, FileMode mode);
-  [[nodiscard]] bool IsOpen() const { return mode_ != Open_::kClosed; }
-  // Closes the channel if it is open (an output file takes the place of its target here).
+  // Opens a file for reading; it must exist (53). A channel already open raises 55.
+  void Open(std::string_view dos_name);
+  // Opens the printer ("LPT1") for writing. A channel already open raises 55.
+  void OpenPrinter();
+  [[nodiscard]] bool IsOpen() const { return holds_ != Holds::kNothing; }
+  // Closes the channel if it is open; the printer gets the rest of its last line first.
   void Close();
-  // Drops an open output file without replacing its target.
+  // Closes the channel without sending the printer an unfinished line.
   void Abandon();
   [[nodiscard]] const std::string& HostPath() const { return host_path_; }
 
   // The rest of the input file up to its end-of-file byte 26 (or its end), for a `FieldReader`.
   std::string ReadText();
-  [[nodiscard]] std::int64_t Length() const;
 
   void PrintText(std::string_view text, Ending ending);
   void PrintNumber(std::int64_t value, Ending ending);
 
  private:
-  enum class Open_ : std::uint8_t { kClosed, kInput, kOutput, kPrinter };
-  void Emit(std::string_view bytes);
+  enum class Holds : std::uint8_t { kNothing, kInputFile, kPrinter };
   void SendPrinterLine();
 
   FileSystem& files_;
   Printer& printer_;
   PrinterFault printer_fault_;
-  Open_ mode_ = Open_::kClosed;
+  Holds holds_ = Holds::kNothing;
   std::string host_path_;
   std::unique_ptr<InputFile> input_;
-  std::unique_ptr<OutputFile> output_;
   int column_ = 1;            // output column, for print zones
   std::string printer_line_;  // what the printer gets with the next line end
 };

@@ -55,7 +55,6 @@ class InputFile {
   virtual ~InputFile() = default;
   // Fills up to `size` bytes; 0 at the end of the file. Failures throw `ServiceError`.
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
-  [[nodiscard]] virtual std::int64_t Length() const = 0;
 };
 
 // A file opened for writing. Output files are written beside their target and only replace it
@@ -67,8 +66,6 @@ class OutputFile {
   virtual void Write(std::string_view bytes) = 0;
   virtual void Commit() = 0;
 };
-
-enum class WriteMode : std::uint8_t { kReplace, kAppend };
 
 // The disk, addressed by host paths. `Resolve` turns the program's DOS-style names into them.
 class FileSystem {
@@ -86,11 +83,9 @@ class FileSystem {
   };
   [[nodiscard]] virtual Status Stat(const std::string& path) const = 0;
   [[nodiscard]] virtual std::unique_ptr<InputFile> OpenRead(const std::string& path) = 0;
-  [[nodiscard]] virtual std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
-                                                              WriteMode mode) = 0;
+  // A new file that replaces `path` whole at its `Commit`.
+  [[nodiscard]] virtual std::unique_ptr<OutputFile> OpenWrite(const std::string& path) = 0;
   virtual void Remove(const std::string& path) = 0;
-  // Byte-exact copy, replacing `to` whole (see `OutputFile`).
-  virtual void Copy(const std::string& from, const std::string& to) = 0;
 };
 
 // The printer ("LPT1"): a device that takes whole lines. Failures throw `ServiceError` with

@@ -55,8 +55,6 @@ char AsciiStandIn(char32_t c) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(unsigned char byte) { return kCp437[byte]; }
-
 std::string Cp437ForDisplay(std::string_view text, Charset charset) {
   std::string out;
   out.reserve(text.size());

@@ -14,9 +14,6 @@ enum class Charset : std::uint8_t {
   kCp437,  // the bytes themselves: the host's own set is CP437
 };
 
-// The Unicode character a CP437 byte shows as on a PC screen (control bytes as their glyphs).
-char32_t Cp437ToUnicode(unsigned char byte);
-
 // Text for a host display in `charset`. UTF-8: each character as a PC screen shows it. ASCII:
 // frame lines as "-", "|", "+" and "=", blocks and shades as "#", any other character outside
 // ASCII as "?". CP437: the bytes, with control bytes (which a terminal would act on) as ".".

@@ -35,9 +35,9 @@ int ServiceNumberForErrno(int error_code) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return 61;  // disk full
+      return kDiskFull;
     case EIO:
-      return 57;  // device I/O error
+      return kDeviceIoError;
     default:
       return kPathFileAccess;
   }
@@ -70,8 +70,7 @@ std::string DirectoryOf(const std::string& path) {
 
 class PosixInputFile final : public InputFile {
  public:
-  PosixInputFile(int fd, std::string path, std::int64_t length)
-      : fd_(fd), path_(std::move(path)), length_(length) {}
+  PosixInputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~PosixInputFile() override { ::close(fd_); }
   PosixInputFile(const PosixInputFile&) = delete;
   PosixInputFile& operator=(const PosixInputFile&) = delete;
@@ -83,12 +82,10 @@ class PosixInputFile final : public InputFile {
       if (errno != EINTR) Fail(errno, path_);
     }
   }
-  [[nodiscard]] std::int64_t Length() const override { return length_; }
 
  private:
   int fd_;
   std::string path_;
-  std::int64_t length_;
 };
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
@@ -193,24 +190,6 @@ class ReplacingOutputFile final : public OutputFile {
   int fd_ = -1;
 };
 
-class AppendingOutputFile final : public OutputFile {
- public:
-  explicit AppendingOutputFile(std::string path) : path_(std::move(path)) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) Fail(errno, path_);
-  }
-  ~AppendingOutputFile() override { ::close(fd_); }
-  AppendingOutputFile(const AppendingOutputFile&) = delete;
-  AppendingOutputFile& operator=(const AppendingOutputFile&) = delete;
-
-  void Write(std::string_view bytes) override { WriteAll(fd_, bytes, path_); }
-  void Commit() override {}
-
- private:
-  std::string path_;
-  int fd_ = -1;
-};
-
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
@@ -296,27 +275,15 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
     ::close(fd);
     throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
   }
-  return std::make_unique<PosixInputFile>(fd, path, static_cast<std::int64_t>(st.st_size));
+  return std::make_unique<PosixInputFile>(fd, path);
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path, WriteMode mode) {
-  if (mode == WriteMode::kAppend) return std::make_unique<AppendingOutputFile>(path);
+std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
   return std::make_unique<ReplacingOutputFile>(path, temporaries_);
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
   if (::unlink(path.c_str()) != 0) Fail(errno, path);
-}
-
-void PosixFileSystem::Copy(const std::string& from, const std::string& to) {
-  const auto input = OpenRead(from);
-  ReplacingOutputFile output(to, temporaries_);
-  std::string buffer(std::size_t{64} * 1024, '\0');
-  for (std::size_t got = input->Read(buffer.data(), buffer.size()); got > 0;
-       got = input->Read(buffer.data(), buffer.size())) {
-    output.Write(std::string_view(buffer.data(), got));
-  }
-  output.Commit();
 }
 
 }  // namespace talact

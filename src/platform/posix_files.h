@@ -25,10 +25,8 @@ class PosixFileSystem final : public FileSystem {
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
-  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
-                                                      WriteMode mode) override;
+  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path) override;
   void Remove(const std::string& path) override;
-  void Copy(const std::string& from, const std::string& to) override;
 
  private:
   const Environment& environment_;

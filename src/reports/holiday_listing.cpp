@@ -64,7 +64,7 @@ void ListOnScreen(RunContext& run) {
 
 void ListOnPrinter(RunContext& run) {
   FileChannel& printer = run.channel;
-  printer.Open(kPrinterName, FileMode::kOutput);
+  printer.OpenPrinter();
   WritePageHead(printer);
   for (int entry = 1; entry <= run.state.HolidayCount; ++entry) {
     if (IsOneOf(kPageBreakBefore, entry)) {

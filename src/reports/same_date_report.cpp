@@ -38,7 +38,7 @@ void WriteEntries(Output& out, const RunState& state) {
 
 void ReportOnPrinter(RunContext& run) {
   FileChannel& printer = run.channel;
-  printer.Open(kPrinterName, FileMode::kOutput);
+  printer.OpenPrinter();
   for (int line = 0; line < kTopMargin; ++line) printer.PrintText("", Ending::kNewline);
   WriteEntries(printer, run.state);
   printer.PrintText("", Ending::kNewline);

@@ -7,7 +7,7 @@ namespace talact {
 std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
                                        std::string_view dos_name) {
   if (FileProbe(files, channel, dos_name) == 0) return std::nullopt;
-  channel.Open(dos_name, FileMode::kInput);
+  channel.Open(dos_name);
   SetupText text{channel.HostPath(), channel.ReadText()};
   channel.Close();
   return text;

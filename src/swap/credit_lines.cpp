@@ -20,7 +20,7 @@ void Credit(RunContext& run, std::string_view target, const std::string& path,
   // The new file is written beside the old one and takes its place at the commit, so a failure
   // on the way leaves the old target whole.
   auto input = run.files.OpenRead(path);
-  auto output = run.files.OpenWrite(path, WriteMode::kReplace);
+  auto output = run.files.OpenWrite(path);
   RewriteWithCredit(*input, *output, credit);
   input.reset();
   output->Commit();

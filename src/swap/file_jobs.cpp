@@ -13,7 +13,7 @@ bool CopyWithCredit(RunContext& run, const std::string& from, const std::string&
                     std::string_view credit) {
   try {
     auto input = run.files.OpenRead(from);
-    auto output = run.files.OpenWrite(to, WriteMode::kReplace);
+    auto output = run.files.OpenWrite(to);
     RewriteWithCredit(*input, *output, credit);
     input.reset();
     output->Commit();

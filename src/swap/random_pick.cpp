@@ -26,7 +26,7 @@ std::string Extension(std::string_view name) {
 
 // An empty .BBS target beside a picked .SCR screen, so the board finds both of its files.
 void CreateEmptyTargetBbs(RunContext& run) {
-  auto file = run.files.OpenWrite(TargetBbsPath(run), WriteMode::kReplace);
+  auto file = run.files.OpenWrite(TargetBbsPath(run));
   file->Commit();
 }
 

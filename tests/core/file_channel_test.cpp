@@ -16,7 +16,7 @@ class FileChannelTest : public ::testing::Test {
   // Opens `bytes` as the file "IN.TXT" for input.
   FileChannel& Input(std::string_view bytes) {
     dir.Write("IN.TXT", bytes);
-    channel.Open("IN.TXT", FileMode::kInput);
+    channel.Open("IN.TXT");
     return channel;
   }
 
@@ -39,46 +39,53 @@ TEST_F(FileChannelTest, ReadTextGivesTheWholeFileUpToByte26) {
 }
 
 TEST_F(FileChannelTest, OpenErrorsCarryTheirNumbers) {
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("MISSING.TXT", FileMode::kInput); }),
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("MISSING.TXT"); }),
             kFileNotFound);
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("NODIR\\X.TXT", FileMode::kInput); }),
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("NODIR\\X.TXT"); }),
             kPathNotFound);
   dir.Write("A.TXT", "a");
-  channel.Open("A.TXT", FileMode::kInput);
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("A.TXT", FileMode::kInput); }), kChannelOpen);
+  channel.Open("A.TXT");
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("A.TXT"); }), kChannelOpen);
 }
 
-TEST_F(FileChannelTest, OutputWritesCrLfAndZonesThatNeverWrap) {
-  dir.Write("OUT.TXT", "old content that is longer");
-  channel.Open("OUT.TXT", FileMode::kOutput);
+TEST_F(FileChannelTest, PrinterGetsCrLfAndZonesThatNeverWrap) {
+  channel.OpenPrinter();
   channel.PrintNumber(3, Ending::kNone);
   channel.PrintText(" ", Ending::kNone);
   channel.PrintNumber(17, Ending::kZone);
   channel.PrintText("StPa", Ending::kNewline);
   for (int i = 0; i < 6; ++i) channel.PrintText("x", Ending::kZone);
-  EXPECT_EQ(dir.Read("OUT.TXT"), "old content that is longer") << "replaced only at close";
+  EXPECT_EQ(printer.paper, " 3   17       StPa\r\n") << "the printer gets whole lines";
   channel.Close();
-  EXPECT_EQ(dir.Read("OUT.TXT"), " 3   17       StPa\r\n" + std::string("x") +
-                                     std::string(13, ' ') + "x" + std::string(13, ' ') + "x" +
-                                     std::string(13, ' ') + "x" + std::string(13, ' ') + "x" +
-                                     std::string(13, ' ') + "x" + std::string(13, ' '));
-  EXPECT_EQ(dir.List(), "OUT.TXT") << "no temporary file left";
+  EXPECT_EQ(printer.paper, " 3   17       StPa\r\n" + std::string("x") + std::string(13, ' ') +
+                               "x" + std::string(13, ' ') + "x" + std::string(13, ' ') + "x" +
+                               std::string(13, ' ') + "x" + std::string(13, ' ') + "x" +
+                               std::string(13, ' '));
+  EXPECT_FALSE(printer.open);
 }
 
-TEST_F(FileChannelTest, AbandonedOutputLeavesTheTargetWhole) {
-  dir.Write("OUT.TXT", "old");
-  channel.Open("OUT.TXT", FileMode::kOutput);
-  channel.PrintText("new", Ending::kNewline);
+TEST_F(FileChannelTest, AbandonedPrinterLineIsNotSent) {
+  channel.OpenPrinter();
+  channel.PrintText("whole", Ending::kNewline);
+  channel.PrintText("half", Ending::kNone);
   channel.Abandon();
-  EXPECT_EQ(dir.Read("OUT.TXT"), "old");
-  EXPECT_EQ(dir.List(), "OUT.TXT");
+  EXPECT_EQ(printer.paper, "whole\r\n");
+  EXPECT_FALSE(printer.open);
+}
+
+TEST_F(FileChannelTest, NothingButThePrinterIsWritten) {
+  dir.Write("A.TXT", "a");
+  channel.Open("A.TXT");
+  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.PrintText("x", Ending::kNewline); }),
+            kBadFileName);
+  EXPECT_EQ(dir.Read("A.TXT"), "a");
 }
 
 TEST_F(FileChannelTest, PrinterGetsWholeLinesAndRetriesAFaultedOne) {
   printer.fail_writes = {{2, kDeviceFault}, {3, kDeviceFault}};
   int faults = 0;
   channel.SetPrinterFaultHandler([&](const ServiceError&) { ++faults; });
-  channel.Open("LPT1", FileMode::kOutput);
+  channel.OpenPrinter();
   channel.PrintText("", Ending::kNewline);
   channel.PrintText("HOLIDAY #", Ending::kZone);
   channel.PrintText("CODE", Ending::kNewline);
@@ -91,7 +98,7 @@ TEST_F(FileChannelTest, PrinterGetsWholeLinesAndRetriesAFaultedOne) {
 TEST_F(FileChannelTest, OtherPrinterFaultsPropagate) {
   printer.fail_writes = {{1, kOutOfPaper}};
   channel.SetPrinterFaultHandler([](const ServiceError&) { FAIL() << "not a device fault"; });
-  channel.Open("LPT1", FileMode::kOutput);
+  channel.OpenPrinter();
   EXPECT_EQ(testing::ErrorNumberOf([&] { channel.PrintText("x", Ending::kNewline); }), kOutOfPaper);
 }
 

@@ -254,7 +254,7 @@ const FaultCase kFaultCases[] = {
       {Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 3}},
      nullptr,
      false,
-     61,
+     kDiskFull,
      "BOARD/WELCOME.BBS",
      "No space left on device",
      After::kOld,

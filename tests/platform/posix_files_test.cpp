@@ -13,6 +13,18 @@ namespace {
 
 class PosixFilesTest : public ::testing::Test {
  protected:
+  // Writes the bytes of `from` through a new output file that replaces `to`.
+  void CopyThrough(const std::string& from, const std::string& to) {
+    const auto input = files.OpenRead(from);
+    const auto output = files.OpenWrite(to);
+    char buffer[4096];
+    for (std::size_t got = input->Read(buffer, sizeof buffer); got > 0;
+         got = input->Read(buffer, sizeof buffer)) {
+      output->Write(std::string_view(buffer, got));
+    }
+    output->Commit();
+  }
+
   testing::TempDir dir;
   testing::FakeEnvironment environment;
   PosixFileSystem files{environment, dir.path()};
@@ -58,12 +70,12 @@ TEST_F(PosixFilesTest, BadNamesRaise64) {
   }
 }
 
-TEST_F(PosixFilesTest, CopyReplacesTheTargetWholeKeepingItsPermissions) {
+TEST_F(PosixFilesTest, OutputReplacesTheTargetWholeKeepingItsPermissions) {
   const std::string bytes = std::string("\xC9\xCD\r\n\x1A tail\0", 11);
   dir.Write("from.bin", bytes);
   dir.Write("to.bin", "old");
   ::chmod(dir.Path("to.bin").c_str(), 0640);
-  files.Copy(dir.Path("from.bin"), dir.Path("to.bin"));
+  CopyThrough(dir.Path("from.bin"), dir.Path("to.bin"));
   EXPECT_EQ(dir.Read("to.bin"), bytes);
   struct stat st {};
   ASSERT_EQ(::stat(dir.Path("to.bin").c_str(), &st), 0);
@@ -73,7 +85,7 @@ TEST_F(PosixFilesTest, CopyReplacesTheTargetWholeKeepingItsPermissions) {
 
 TEST_F(PosixFilesTest, FailedCopyLeavesTheTargetAndNoTemporary) {
   dir.Write("to.bin", "old");
-  EXPECT_THROW(files.Copy(dir.Path("missing.bin"), dir.Path("to.bin")), ServiceError);
+  EXPECT_THROW(CopyThrough(dir.Path("missing.bin"), dir.Path("to.bin")), ServiceError);
   EXPECT_EQ(dir.Read("to.bin"), "old");
   EXPECT_EQ(dir.List(), "to.bin");
 }
@@ -83,7 +95,7 @@ TEST_F(PosixFilesTest, ReadOnlyDirectoryRaisesPermissionDenied) {
   dir.Write("ro/x", "old");
   ::chmod(dir.Path("ro").c_str(), 0555);
   try {
-    files.Copy(dir.Path("ro/x"), dir.Path("ro/x"));
+    CopyThrough(dir.Path("ro/x"), dir.Path("ro/x"));
     FAIL();
   } catch (const ServiceError& error) {
     EXPECT_EQ(error.number(), kPermissionDenied);
@@ -115,7 +127,7 @@ TEST_F(PosixFilesTest, TemporariesOfDeadRunsAreSweptAndLiveOnesKept) {
   dir.Write("b/" + live, "being written");
   dir.Write("b/.talact-notes", "not ours");
   dir.Write("b/from", "new");
-  files.Copy(dir.Path("b/from"), dir.Path("b/to"));
+  CopyThrough(dir.Path("b/from"), dir.Path("b/to"));
   EXPECT_EQ(dir.List("b"), live + " .talact-notes from to");
 }
 

@@ -21,7 +21,6 @@ class FaultyInput final : public InputFile {
     passed_ += got;
     return got;
   }
-  [[nodiscard]] std::int64_t Length() const override { return real_->Length(); }
 
  private:
   std::unique_ptr<InputFile> real_;
@@ -92,27 +91,16 @@ std::unique_ptr<InputFile> InjectedFaults::OpenRead(const std::string& path) {
   return std::make_unique<FaultyInput>(real_.OpenRead(path), path, Find(Job::kRead, path));
 }
 
-std::unique_ptr<OutputFile> InjectedFaults::OpenWrite(const std::string& path, WriteMode mode) {
+std::unique_ptr<OutputFile> InjectedFaults::OpenWrite(const std::string& path) {
   if (const Fault* fault = FindForOpening(Job::kOpenWrite, path)) Fail(fault->error_code, path);
   const Fault* write = FindForOpening(Job::kWrite, path);
   const Fault* commit = FindForOpening(Job::kCommit, path);
-  return std::make_unique<FaultyOutput>(real_.OpenWrite(path, mode), path, write, commit);
+  return std::make_unique<FaultyOutput>(real_.OpenWrite(path), path, write, commit);
 }
 
 void InjectedFaults::Remove(const std::string& path) {
   if (const Fault* fault = Find(Job::kRemove, path)) Fail(fault->error_code, path);
   real_.Remove(path);
-}
-
-void InjectedFaults::Copy(const std::string& from, const std::string& to) {
-  const auto input = OpenRead(from);
-  const auto output = OpenWrite(to, WriteMode::kReplace);
-  std::string buffer(64 * 1024, '\0');
-  for (std::size_t got = input->Read(buffer.data(), buffer.size()); got > 0;
-       got = input->Read(buffer.data(), buffer.size())) {
-    output->Write(std::string_view(buffer.data(), got));
-  }
-  output->Commit();
 }
 
 }  // namespace talact::testing

@@ -30,11 +30,8 @@ class InjectedFaults final : public FileSystem {
   }
   [[nodiscard]] Status Stat(const std::string& path) const override;
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
-  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path,
-                                                      WriteMode mode) override;
+  [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path) override;
   void Remove(const std::string& path) override;
-  // Done through OpenRead and OpenWrite, so that faults of reading and writing strike copies.
-  void Copy(const std::string& from, const std::string& to) override;
 
   // The service error a host failure of `error_code` on `path` gives.
   [[noreturn]] static void Fail(int error_code, const std::string& path);

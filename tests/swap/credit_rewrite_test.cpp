@@ -75,9 +75,6 @@ class PiecewiseInput final : public InputFile {
     reads += n > 0 ? 1 : 0;
     return n;
   }
-  [[nodiscard]] std::int64_t Length() const override {
-    return static_cast<std::int64_t>(bytes_.size());
-  }
   int reads = 0;
 
  private:
@@ -96,7 +93,6 @@ class GeneratedInput final : public InputFile {
     pos_ += n;
     return n;
   }
-  [[nodiscard]] std::int64_t Length() const override { return static_cast<std::int64_t>(size_); }
 
  private:
   std::size_t size_;

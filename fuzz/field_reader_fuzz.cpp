@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calendar/number_value.h"
+#include "core/number_value.h"
 #include "core/errors.h"
 #include "core/field_reader.h"
 

@@ -9,7 +9,7 @@
 #include "core/console.h"
 #include "core/error_trap.h"
 #include "core/file_channel.h"
-#include "core/run_context.h"
+#include "run/run_context.h"
 #include "core/text_case.h"
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"

@@ -7,7 +7,7 @@
 
 #include "app/run_options.h"
 #include "core/console.h"
-#include "core/run_state.h"
+#include "run/run_state.h"
 #include "core/runtime.h"
 
 namespace talact {

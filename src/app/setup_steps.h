@@ -2,7 +2,7 @@
 // that the last of them completes.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "calendar/number_value.h"
+#include "core/number_value.h"
 #include "calendar/text_slice.h"
 
 namespace talact {

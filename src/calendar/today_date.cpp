@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calendar/number_value.h"
+#include "core/number_value.h"
 #include "calendar/text_slice.h"
 
 namespace talact {

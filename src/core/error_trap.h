@@ -5,7 +5,7 @@
 
 #include "core/console.h"
 #include "core/errors.h"
-#include "core/run_state.h"
+#include "run/run_state.h"
 #include "core/runtime.h"
 
 namespace talact {

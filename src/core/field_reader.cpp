@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calendar/number_value.h"
+#include "core/number_value.h"
 #include "core/errors.h"
 
 namespace talact {

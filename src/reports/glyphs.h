@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

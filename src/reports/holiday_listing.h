@@ -2,7 +2,7 @@
 // or on the printer.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // The question both reports begin with: printer or console.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

@@ -2,7 +2,7 @@
 // entries that fall on its date, on the console or on the printer.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

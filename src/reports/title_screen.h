@@ -2,7 +2,7 @@
 // screens the random pick can choose from.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

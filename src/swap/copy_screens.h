@@ -1,7 +1,7 @@
 // Copies today's screens over the target display files.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

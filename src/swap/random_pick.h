@@ -1,7 +1,7 @@
 // The screen of a day without a holiday.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

@@ -1,7 +1,7 @@
 // Deletes the target display files the previous run left.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

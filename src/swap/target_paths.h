@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

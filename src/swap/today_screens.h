@@ -1,7 +1,7 @@
 // Decides today's holiday and names its screens, or picks one at random.
 #pragma once
 
-#include "core/run_context.h"
+#include "run/run_context.h"
 
 namespace talact {
 

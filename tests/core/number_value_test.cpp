@@ -1,4 +1,4 @@
-#include "calendar/number_value.h"
+#include "core/number_value.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/console.h"
 #include "core/file_channel.h"
-#include "core/run_state.h"
+#include "run/run_state.h"
 #include "core/runtime.h"
 
 namespace talact {

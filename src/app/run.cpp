@@ -1,15 +1,9 @@
 #include "app/run.h"
 
 #include <cstdint>
-#include <exception>
 
-#include "app/option_overrides.h"
 #include "app/setup_steps.h"
 #include "calendar/today_date.h"
-#include "core/console.h"
-#include "core/error_trap.h"
-#include "core/file_channel.h"
-#include "run/run_context.h"
 #include "core/text_case.h"
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
@@ -43,27 +37,33 @@ Command CommandOf(const std::string& tail) {
   return Command::kSwap;
 }
 
-void Steps(RunContext& run) {
-  LoadSetup(run);
-  switch (CommandOf(run.state.CommandTail)) {
-    case Command::kList:
-      BuildHolidayTable(run);
-      ListHolidays(run);
-      return;
-    case Command::kCheck:
-      BuildHolidayTable(run);
-      ReportSameDates(run);
-      return;
-    case Command::kSwap:
-      break;
-  }
-  run.state.TodayTexts = ReadTodayTexts(run.state.DateText);
-  ShowTitleScreen(run);
+void SwapScreens(RunContext& run) {
+  ShowTitleScreen(run.console, run.state.Settings, ReadTodayTexts(run.state.DateText));
   RemoveTargets(run);
   BuildHolidayTable(run);
   DetermineTodayHoliday(run);
   CopyTodayScreens(run);
   AddCreditLines(run);
+}
+
+void RunCommand(RunContext& run, Command command) {
+  LoadSetup(run);
+  const RunState& state = run.state;
+  switch (command) {
+    case Command::kList:
+      BuildHolidayTable(run);
+      ListHolidays(run.console, run.keyboard, run.channel, state.HolidayTable, state.HolidayCount,
+                   state.Today.year);
+      return;
+    case Command::kCheck:
+      BuildHolidayTable(run);
+      ReportSameDates(run.console, run.keyboard, run.channel, state.HolidayTable,
+                      state.HolidayCount);
+      return;
+    case Command::kSwap:
+      SwapScreens(run);
+      return;
+  }
 }
 
 }  // namespace
@@ -72,57 +72,27 @@ bool IsReport(const std::vector<std::string>& words) {
   return CommandOf(CommandTail(words)) != Command::kSwap;
 }
 
-int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options,
-        const RunObserver& at_end) {
-  RunState state;
-  state.CommandTail = CommandTail(words);
-  if (options.dry_run && CommandOf(state.CommandTail) == Command::kSwap) {
+CommandRun::CommandRun(const Platform& platform, const RunOptions& options)
+    : options_(options),
+      fixed_date_(options.date.value_or("")),
+      parts_({options.quiet ? silent_ : platform.console, platform.keyboard, platform.files,
+              platform.printer, options.date ? fixed_date_ : platform.clock, platform.random,
+              platform.diagnostics}) {}
+
+int CommandRun::Execute(const std::vector<std::string>& words) {
+  const Command command = CommandOf(CommandTail(words));
+  if (options_.dry_run && command == Command::kSwap) {
     // A dry run must never change a file, and the swap has no preview yet.
-    platform.diagnostics.Line("--dry-run: a swap run cannot be previewed yet; nothing was changed");
+    parts_.context.diagnostics.Line(
+        "--dry-run: a swap run cannot be previewed yet; nothing was changed");
     return 2;
   }
-  FixedDateClock fixed_date(options.date.value_or(""));
-  Clock& clock = options.date ? fixed_date : platform.clock;
-  try {
-    // The date is read once; every step of the run sees the same day, even across midnight.
-    state.DateText = clock.TodayText();
-  } catch (const HostFailure& failure) {
-    platform.diagnostics.Line(failure.what());
-    return 1;
-  }
+  return parts_.Execute([command](RunContext& run) { RunCommand(run, command); });
+}
 
-  SilentConsoleSink silent;
-  Console console(options.quiet ? silent : platform.console);
-  FileChannel channel(platform.files, platform.printer);
-  ErrorTrap trap(state, console, platform.keyboard, platform.diagnostics);
-  channel.SetPrinterFaultHandler([&trap](const ServiceError& error) { trap.Handle(error); });
-  RunContext run{state, console,         platform.keyboard,    channel, platform.files,
-                 clock, platform.random, platform.diagnostics, trap};
-
-  console.ClearScreen();
-  channel.Close();
-  int status = 0;
-  try {
-    try {
-      Steps(run);
-    } catch (const ServiceError& error) {
-      channel.Abandon();
-      trap.Handle(error);
-    }
-  } catch (const RunEnded&) {
-    status = 1;
-  } catch (const HostFailure& failure) {
-    platform.diagnostics.Line(failure.what());
-    status = 1;
-  } catch (const std::exception& error) {
-    // Nothing the program expects; say so rather than die without a word.
-    platform.diagnostics.Line(std::string("internal error: ") + error.what());
-    status = 1;
-  }
-  channel.Abandon();
-  console.Settle(true);
-  if (at_end) at_end(console, state);
-  return status;
+int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options) {
+  CommandRun run(platform, options);
+  return run.Execute(words);
 }
 
 }  // namespace talact

@@ -1,28 +1,46 @@
-// One run of the program: the fixed sequence of steps and the command word.
+// One run of the program: the command word and the fixed sequence of steps it names.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/option_overrides.h"
 #include "app/run_options.h"
-#include "core/console.h"
-#include "run/run_state.h"
 #include "core/runtime.h"
+#include "run/run_parts.h"
 
 namespace talact {
 
-// Runs once with the command words (the words typed after the program name that are no options)
-// and the options; returns the exit status: 0 for a run that ends normally or after a repair, 1
-// for a run that the trap ends with an error. `at_end`, when given, sees the screen and the state
-// as the run leaves them.
-using RunObserver = std::function<void(const Console&, const RunState&)>;
-int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options = {},
-        const RunObserver& at_end = {});
+// A run as the command line asks for it: the run's parts wired over the host as the options
+// change it (a fixed date, a console nobody sees).
+class CommandRun {
+ public:
+  CommandRun(const Platform& platform, const RunOptions& options);
+
+  // Runs the steps the command words (the words typed after the program name that are no
+  // options) name; returns the exit status: 0 for a run that ends normally or after a repair, 1
+  // for a run that the trap ends with an error, 2 for a dry run that cannot be previewed.
+  int Execute(const std::vector<std::string>& words);
+
+  // The state and the screen, as the run leaves them.
+  [[nodiscard]] const RunParts& parts() const { return parts_; }
+
+ private:
+  RunOptions options_;
+  FixedDateClock fixed_date_;
+  SilentConsoleSink silent_;
+  RunParts parts_;
+};
+
+// One run with `words` and `options` over `platform`; returns its exit status.
+int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options = {});
 
 // The command word as the command line gives it: the words joined by blanks, leading blanks
 // removed, a-z upper-cased, trailing blanks kept.
 std::string CommandTail(const std::vector<std::string>& words);
+
+// Whether the words ask for a report (LIST or CHECK), which changes no file.
+bool IsReport(const std::vector<std::string>& words);
 
 // Whether the words ask for a report (LIST or CHECK), which changes no file.
 bool IsReport(const std::vector<std::string>& words);

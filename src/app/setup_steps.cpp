@@ -25,6 +25,7 @@ void LoadSetup(RunContext& run) {
     state.SwitchFlags = *flags;
   } else {
     run.trap.RaiseError(kNoSwitchList, run.files.Resolve(kSwitchListName));
+    for (int i = 1; i <= kBuiltinHolidays; ++i) state.SwitchFlags[i] = 1;
   }
 }
 

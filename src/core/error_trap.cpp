@@ -7,9 +7,8 @@
 
 namespace talact {
 
-ErrorTrap::ErrorTrap(RunState& state, Console& console, Keyboard& keyboard,
-                     Diagnostics& diagnostics)
-    : state_(state), console_(console), keyboard_(keyboard), diagnostics_(diagnostics) {}
+ErrorTrap::ErrorTrap(Console& console, Keyboard& keyboard, Diagnostics& diagnostics)
+    : console_(console), keyboard_(keyboard), diagnostics_(diagnostics) {}
 
 void ErrorTrap::End(int number, std::string_view path, std::string_view reason) {
   std::string line = "error " + std::to_string(number) + ": ";
@@ -25,7 +24,7 @@ void ErrorTrap::Warn(int number, std::string_view host_path, std::string_view wh
   diagnostics_.Line(line + Abridged(host_path) + ": " + std::string(what));
 }
 
-void ErrorTrap::RaiseError(int number, std::string_view host_path) {
+void ErrorTrap::RaiseError(int number, std::string_view host_path, std::string_view screen) {
   switch (number) {
     case kNoConfigFile:
       console_.PrintText("TRY CREATING A .CFG FILE.  THANKS. ERROR #", Ending::kNone);
@@ -33,22 +32,19 @@ void ErrorTrap::RaiseError(int number, std::string_view host_path) {
       console_.PrintNumber(number, Ending::kNewline);
       End(number, host_path, "the configuration file is missing or empty");
     case kNoSwitchList:
-      for (int i = 1; i <= kBuiltinHolidays; ++i) state_.SwitchFlags[i] = 1;
       return;
     case kNoDefaultScreen:
       console_.PrintText("TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!", Ending::kNewline);
       End(number, host_path, "the default screen is missing or empty");
     case kNoHolidayScreen:
       Warn(number, host_path, "the holiday screen is missing or empty; writing TALACT.BBS instead");
-      console_.PrintText(state_.SourceBbs, Ending::kNone);
+      console_.PrintText(screen, Ending::kNone);
       console_.PrintText(" DOESN'T EXIST.  WRITING TALACT.BBS !", Ending::kNewline);
-      state_.SourceBbs = "TALACT.BBS";
       return;
     case kNoPickedScreen:
       Warn(number, host_path, "the picked screen is missing or empty; writing TALACT.BBS instead");
-      console_.PrintText(state_.PickedName, Ending::kNone);
+      console_.PrintText(screen, Ending::kNone);
       console_.PrintText(" DOESN'T EXIST.  WRITING TALACT.BBS !", Ending::kNewline);
-      state_.PickedName = "TALACT.BBS";
       return;
     case kNoTargetFile:
       console_.PrintText("TARGET FILE DOES NOT EXIST.", Ending::kNewline);

@@ -5,20 +5,20 @@
 
 #include "core/console.h"
 #include "core/errors.h"
-#include "run/run_state.h"
 #include "core/runtime.h"
 
 namespace talact {
 
 class ErrorTrap {
  public:
-  ErrorTrap(RunState& state, Console& console, Keyboard& keyboard, Diagnostics& diagnostics);
+  ErrorTrap(Console& console, Keyboard& keyboard, Diagnostics& diagnostics);
 
-  // The program's own errors (250 to 255). Returns when the trap repaired the run (254: every
-  // built-in holiday on; 252: today's screen becomes "TALACT.BBS"; 251: so does the picked one)
-  // and the raiser goes on with its next step; otherwise shows the message and throws
-  // `RunEnded`. `host_path` names the file concerned, for standard error.
-  void RaiseError(int number, std::string_view host_path = {});
+  // The program's own errors (250 to 255). A number the run can go on after (254, 252, 251)
+  // shows its message, if it has one, and returns: the raiser then makes the repair its number
+  // names (see `ErrorNumber`). Every other number shows its message and throws `RunEnded`.
+  // `host_path` names the file concerned, for standard error; `screen` is the missing screen
+  // as 252 and 251 show it.
+  void RaiseError(int number, std::string_view host_path = {}, std::string_view screen = {});
 
   // A run-time service's failure. A printer device fault (25) shows its message, waits for a key
   // and returns so that the line is sent again; with no key to come it ends the run. Every other
@@ -32,7 +32,6 @@ class ErrorTrap {
  private:
   [[noreturn]] void End(int number, std::string_view path, std::string_view reason);
 
-  RunState& state_;
   Console& console_;
   Keyboard& keyboard_;
   Diagnostics& diagnostics_;

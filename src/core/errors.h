@@ -6,13 +6,14 @@
 
 namespace talact {
 
-// The program's own errors, raised when a file it needs is absent.
+// The program's own errors, raised when a file it needs is absent. Three of them let the run go
+// on with a repair, which the raiser makes.
 enum ErrorNumber : int {
   kNoTargetFile = 250,
-  kNoPickedScreen = 251,
-  kNoHolidayScreen = 252,
+  kNoPickedScreen = 251,   // repair: the picked screen becomes "TALACT.BBS"
+  kNoHolidayScreen = 252,  // repair: today's .BBS screen becomes "TALACT.BBS"
   kNoDefaultScreen = 253,
-  kNoSwitchList = 254,
+  kNoSwitchList = 254,  // repair: every built-in holiday is on
   kNoConfigFile = 255,
 };
 

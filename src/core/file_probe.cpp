@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "run/run_context.h"
 
 namespace talact {
 
@@ -31,7 +30,7 @@ int FileProbe(FileSystem& files, const FileChannel& channel, std::string_view do
   return 1;
 }
 
-int FileProbe(RunContext& run, std::string_view dos_name) {
+int FileProbe(RunServices& run, std::string_view dos_name) {
   return FileProbe(run.files, run.channel, dos_name);
 }
 

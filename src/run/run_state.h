@@ -12,9 +12,6 @@
 namespace talact {
 
 struct RunState {
-  // The command word as the command line gave it (before folding).
-  std::string CommandTail;
-
   talact::Settings Settings;
 
   talact::SwitchFlags SwitchFlags{};

@@ -35,8 +35,8 @@ void CopyTodayScreens(RunContext& run) {
     run.trap.RaiseError(kNoDefaultScreen, ScreenPath(run, kDefaultBbs));
   }
   if (!ScreenPresent(run, state.SourceBbs)) {
-    // The trap shows the name and makes the default screen today's.
-    run.trap.RaiseError(kNoHolidayScreen, ScreenPath(run, state.SourceBbs));
+    run.trap.RaiseError(kNoHolidayScreen, ScreenPath(run, state.SourceBbs), state.SourceBbs);
+    state.SourceBbs = kDefaultBbs;
   }
   CopyShown(run, state.SourceBbs, CopyScreenToTargetBbs);
 

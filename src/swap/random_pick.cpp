@@ -51,8 +51,9 @@ void PickRandomScreen(RunContext& run) {
   run.console.PrintText(state.PickedName, Ending::kNewline);
 
   if (FileProbe(run, settings.ScreenDir + state.PickedName) == 0) {
-    // The trap names the default screen as the pick, which is copied without a probe.
-    run.trap.RaiseError(kNoPickedScreen, ScreenPath(run, state.PickedName));
+    // The default screen stands in for the pick, and is copied without a probe.
+    run.trap.RaiseError(kNoPickedScreen, ScreenPath(run, state.PickedName), state.PickedName);
+    state.PickedName = "TALACT.BBS";
     CopyScreenToTargetBbs(run, ScreenPath(run, state.PickedName));
     state.PickCopied = RunState::PickCopy::kBbs;
     return;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/run_harness.h"
+#include "support/fakes.h"
 
 namespace talact {
 namespace {
@@ -11,8 +11,8 @@ class ErrorTrapTest : public ::testing::Test {
  protected:
   // The console as a log shows it after `action`, and whether the trap ended the run.
   std::string Transcript() {
-    step.console.Settle(true);
-    return harness.sink.text;
+    console.Settle(true);
+    return sink.text;
   }
   bool Ends(const std::function<void()>& action) {
     try {
@@ -23,9 +23,11 @@ class ErrorTrapTest : public ::testing::Test {
     return false;
   }
 
-  testing::RunHarness harness;
-  testing::StepContext step{harness};
-  ErrorTrap& trap = step.trap;
+  testing::TranscriptSink sink;
+  testing::FakeKeyboard keyboard;
+  testing::RecordingDiagnostics diagnostics;
+  Console console{sink};
+  ErrorTrap trap{console, keyboard, diagnostics};
 };
 
 struct EndingCase {
@@ -39,11 +41,11 @@ class EndingErrorTest : public ErrorTrapTest, public ::testing::WithParamInterfa
 TEST_P(EndingErrorTest, ShowsItsTextAndEndsTheRun) {
   EXPECT_TRUE(Ends([&] { trap.RaiseError(GetParam().number, "/board/x"); }));
   EXPECT_EQ(Transcript(), GetParam().transcript);
-  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
-  EXPECT_EQ(harness.diagnostics.lines[0].rfind(
+  ASSERT_EQ(diagnostics.lines.size(), 1U);
+  EXPECT_EQ(diagnostics.lines[0].rfind(
                 "error " + std::to_string(GetParam().number) + ": /board/x: ", 0),
             0U)
-      << harness.diagnostics.lines[0];
+      << diagnostics.lines[0];
 }
 
 const EndingCase kEndingCases[] = {
@@ -56,31 +58,24 @@ const EndingCase kEndingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Numbers, EndingErrorTest, ::testing::ValuesIn(kEndingCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ErrorTrapTest, MissingSwitchListTurnsEveryBuiltInHolidayOnSilently) {
-  step.state.SwitchFlags.fill(0);
-  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoSwitchList); }));
-  EXPECT_EQ(step.state.SwitchFlags[0], 0);
-  for (int i = 1; i <= 102; ++i) EXPECT_EQ(step.state.SwitchFlags[i], 1) << i;
-  EXPECT_EQ(step.state.SwitchFlags[103], 0);
+TEST_F(ErrorTrapTest, MissingSwitchListLetsTheRunGoOnSilently) {
+  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoSwitchList, "/x/ONOFF.LST"); }));
   EXPECT_EQ(Transcript(), "");
+  EXPECT_TRUE(diagnostics.lines.empty());
 }
 
-TEST_F(ErrorTrapTest, MissingScreensAreRepairedWithTheDefault) {
-  step.state.SourceBbs = "xmas.BBS";
-  step.state.PickedName = "Winter.Scr";
-  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoHolidayScreen); }));
-  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoPickedScreen); }));
-  EXPECT_EQ(step.state.SourceBbs, "TALACT.BBS");
-  EXPECT_EQ(step.state.PickedName, "TALACT.BBS");
+TEST_F(ErrorTrapTest, MissingScreensAreNamedAndTheRunGoesOn) {
+  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoHolidayScreen, "/x/xmas.BBS", "xmas.BBS"); }));
+  EXPECT_FALSE(Ends([&] { trap.RaiseError(kNoPickedScreen, "/x/Winter.Scr", "Winter.Scr"); }));
   EXPECT_EQ(Transcript(),
             "xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !\n"
             "Winter.Scr DOESN'T EXIST.  WRITING TALACT.BBS !\n");
 }
 
 TEST_F(ErrorTrapTest, PrinterDeviceFaultWaitsForAKeyAndReturns) {
-  harness.keyboard.PressKeys(1);
+  keyboard.PressKeys(1);
   EXPECT_FALSE(Ends([&] { trap.Handle(ServiceError(kDeviceFault, "LPT1", "I/O error")); }));
-  EXPECT_EQ(harness.keyboard.waits, 1);
+  EXPECT_EQ(keyboard.waits, 1);
   EXPECT_EQ(Transcript(), "TURN YOUR PRINTER ONLINE AND PRESS ANY KEY...\n");
 }
 
@@ -94,15 +89,15 @@ TEST_F(ErrorTrapTest, ServiceErrorShowsItsNumberAndNamesPathAndReason) {
     trap.Handle(ServiceError(kReadPastEnd, "/x/TALACT.CFG", "read past the end of the file"));
   }));
   EXPECT_EQ(Transcript(), " 62\n");
-  EXPECT_EQ(harness.diagnostics.lines,
+  EXPECT_EQ(diagnostics.lines,
             std::vector<std::string>{"error 62: /x/TALACT.CFG: read past the end of the file"});
 }
 
 TEST_F(ErrorTrapTest, LongNamesAreShortenedOnStandardError) {
   const std::string path = "/board/" + std::string(100000, 'n') + "/x.BBS";
   EXPECT_TRUE(Ends([&] { trap.Handle(ServiceError(kBadFileName, path, "name too long")); }));
-  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
-  const std::string& line = harness.diagnostics.lines[0];
+  ASSERT_EQ(diagnostics.lines.size(), 1U);
+  const std::string& line = diagnostics.lines[0];
   EXPECT_LT(line.size(), 300U);
   EXPECT_EQ(line.rfind("error 64: /board/nnn", 0), 0U) << line;
   EXPECT_NE(line.find("...nnn"), std::string::npos) << line;

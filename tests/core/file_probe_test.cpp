@@ -11,43 +11,43 @@ namespace {
 class FileProbeTest : public ::testing::Test {
  protected:
   testing::RunHarness harness;
-  testing::StepContext step{harness};
+  RunParts step{harness.Host()};
   testing::TempDir& dir = harness.dir;
 };
 
 TEST_F(FileProbeTest, OneBytePresentAndUnchangedEveryTime) {
   dir.Write("ONE.TXT", "x");
-  EXPECT_EQ(FileProbe(step.run, "ONE.TXT"), 1);
-  EXPECT_EQ(FileProbe(step.run, "ONE.TXT"), 1);
+  EXPECT_EQ(FileProbe(step.context, "ONE.TXT"), 1);
+  EXPECT_EQ(FileProbe(step.context, "ONE.TXT"), 1);
   EXPECT_EQ(dir.Read("ONE.TXT"), "x");
 }
 
 TEST_F(FileProbeTest, EmptyFileIsAbsentAndRemoved) {
   dir.Write("EMPTY.TXT", "");
-  EXPECT_EQ(FileProbe(step.run, "EMPTY.TXT"), 0);
+  EXPECT_EQ(FileProbe(step.context, "EMPTY.TXT"), 0);
   EXPECT_FALSE(dir.Exists("EMPTY.TXT"));
 }
 
 TEST_F(FileProbeTest, MissingFileIsAbsentAndNothingIsCreated) {
-  EXPECT_EQ(FileProbe(step.run, "NONE.TXT"), 0);
+  EXPECT_EQ(FileProbe(step.context, "NONE.TXT"), 0);
   EXPECT_EQ(dir.List(), "");
 }
 
 TEST_F(FileProbeTest, NameMatchesAnotherLetterCase) {
   dir.Write("HOL/NEWY.BBS", "screen");
-  EXPECT_EQ(FileProbe(step.run, "hol\\NewY.BBS"), 1);
+  EXPECT_EQ(FileProbe(step.context, "hol\\NewY.BBS"), 1);
 }
 
 TEST_F(FileProbeTest, MissingDirectoryRaises76AndDirectoryRaises75) {
   try {
-    (void)FileProbe(step.run, "NODIR\\X.BBS");
+    (void)FileProbe(step.context, "NODIR\\X.BBS");
     FAIL();
   } catch (const ServiceError& error) {
     EXPECT_EQ(error.number(), kPathNotFound);
   }
   dir.MakeDir("HOL");
   try {
-    (void)FileProbe(step.run, "HOL\\");
+    (void)FileProbe(step.context, "HOL\\");
     FAIL();
   } catch (const ServiceError& error) {
     EXPECT_EQ(error.number(), kPathFileAccess);

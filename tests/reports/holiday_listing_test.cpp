@@ -16,7 +16,6 @@ namespace {
 using testing::PrepareReportBoard;
 using testing::RunHarness;
 using testing::Split;
-using testing::StepContext;
 
 const std::string kHeader = "HOLIDAY #     MONTH         DAY           YEAR          HOLIDAY CODE";
 const std::string kRule(68, '-');
@@ -158,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListingFormTest, ::testing::ValuesIn(kListingCas
 // Remembers the screen at every key wait.
 class SnapshotKeyboard final : public Keyboard {
  public:
-  explicit SnapshotKeyboard(const Console& console) : console_(console) {}
+  void Watch(const Console& console) { console_ = &console; }
   bool WaitKey() override {
     std::vector<std::string> rows;
-    for (int r = 1; r <= kScreenRows; ++r) rows.push_back(console_.RowText(r));
+    for (int r = 1; r <= kScreenRows; ++r) rows.push_back(console_->RowText(r));
     screens.push_back(rows);
     return true;
   }
@@ -169,19 +168,20 @@ class SnapshotKeyboard final : public Keyboard {
   std::vector<std::vector<std::string>> screens;
 
  private:
-  const Console& console_;
+  const Console* console_ = nullptr;
 };
 
 TEST(ListingScreenTest, EachPauseShowsTheNextTwentyTwoEntriesUnderThePreviousPause) {
   RunHarness harness;
   PrepareReportBoard(harness, "07-04-1992", testing::kFullExtraList);
-  StepContext step(harness);
-  SnapshotKeyboard keyboard(step.console);
-  RunContext run{step.state,      step.console,         keyboard,
-                 step.channel,    step.run.files,       step.run.clock,
-                 step.run.random, step.run.diagnostics, step.trap};
-  BuildHolidayTable(run);
-  ListHolidays(run);
+  SnapshotKeyboard keyboard;
+  RunParts step({harness.sink, keyboard, harness.files, harness.printer, harness.clock,
+                 harness.random, harness.diagnostics});
+  keyboard.Watch(step.console);
+  BuildHolidayTable(step.context);
+  const RunState& state = step.state;
+  ListHolidays(step.console, keyboard, step.channel, state.HolidayTable, state.HolidayCount,
+               state.Today.year);
   ASSERT_EQ(keyboard.screens.size(), 6U);
 
   const auto& first = keyboard.screens[0];

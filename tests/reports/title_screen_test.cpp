@@ -14,7 +14,6 @@ namespace {
 
 using testing::CountOf;
 using testing::RunHarness;
-using testing::StepContext;
 
 struct Color {
   int foreground;
@@ -53,7 +52,7 @@ class TitleScreenTest : public ::testing::Test {
     state.TodayTexts = {"DECEMBER", "05", "1992"};
     state.Settings.SwapCount = swap_count;
     for (std::size_t i = 0; i < names.size(); ++i) state.Settings.SwapFiles[i + 1] = names[i];
-    ShowTitleScreen(step.run);
+    ShowTitleScreen(step.context);
   }
   [[nodiscard]] std::string Cells(int row, int column, std::size_t width) const {
     std::string text;
@@ -64,7 +63,7 @@ class TitleScreenTest : public ::testing::Test {
   }
 
   RunHarness harness;
-  StepContext step{harness};
+  RunParts step{harness.Host()};
 };
 
 TEST_F(TitleScreenTest, PanelAndShadowStandCharacterByCharacter) {
@@ -133,14 +132,14 @@ TEST_F(TitleScreenTest, DrawGlyphPlacesThreeRowsAndStepsSevenWhateverTheWidth) {
   step.state.GlyphColumn = 3;
   step.state.GlyphForeground = 12;
   step.state.GlyphBackground = 9;
-  DrawGlyph(step.run, Glyph::kL);
+  DrawGlyph(step.context, Glyph::kL);
   EXPECT_EQ(step.state.GlyphColumn, 10);
   EXPECT_EQ(Cells(10, 3, 4), kL[0]);
   EXPECT_EQ(Cells(11, 3, 4), kL[1]);
   EXPECT_EQ(Cells(12, 3, 4), kL[2]);
   EXPECT_EQ(ColorAt(step.console, 11, 6), (Color{12, 1}));  // a blank of the glyph
   EXPECT_EQ(ColorAt(step.console, 11, 7), (Color{7, 0}));   // right of it, untouched
-  DrawGlyph(step.run, Glyph::kExclamationMark);
+  DrawGlyph(step.context, Glyph::kExclamationMark);
   EXPECT_EQ(step.state.GlyphColumn, 17);
   EXPECT_EQ(Cells(12, 10, 5), "  o  ");
 }

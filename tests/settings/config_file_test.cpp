@@ -132,7 +132,7 @@ class LoadSettingsTest : public ::testing::Test {
     return settings;
   }
   testing::RunHarness harness;
-  testing::StepContext step{harness};
+  RunParts step{harness.Host()};
 };
 
 TEST_F(LoadSettingsTest, ReadsTheFileOfTheCurrentDirectory) {

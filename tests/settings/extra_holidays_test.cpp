@@ -74,7 +74,7 @@ class LoadExtraHolidaysTest : public ::testing::Test {
     return fields;
   }
   testing::RunHarness harness;
-  testing::StepContext step{harness};
+  RunParts step{harness.Host()};
 };
 
 TEST_F(LoadExtraHolidaysTest, MissingOrEmptyListGivesNoHolidaysAndNoError) {

@@ -63,7 +63,7 @@ TEST(ReadSwitchListLimitTest, ShortFileIsReadPastTheEnd) {
 
 TEST(LoadSwitchFlagsTest, MissingOrEmptyListIsAbsent) {
   testing::RunHarness harness;
-  testing::StepContext step{harness};
+  RunParts step{harness.Host()};
   EXPECT_FALSE(LoadSwitchFlags(harness.files, step.channel).has_value());
   harness.dir.Write("ONOFF.LST", "");
   EXPECT_FALSE(LoadSwitchFlags(harness.files, step.channel).has_value());

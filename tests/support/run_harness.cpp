@@ -1,5 +1,7 @@
 #include "support/run_harness.h"
 
+#include "app/run.h"
+
 namespace talact::testing {
 
 RunHarness::RunHarness() : files(environment, dir.path()) {}
@@ -13,13 +15,12 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   RunResult result;
   sink.text.clear();
   diagnostics.lines.clear();
-  Platform over{sink, keyboard, other, printer, clock, random, diagnostics};
-  result.status =
-      talact::Run(over, words, options, [&result](const Console& console, const RunState& state) {
-        for (int r = 1; r <= kScreenRows; ++r) result.rows.push_back(console.RowText(r));
-        result.state = state;
-        result.screen = std::make_shared<Console>(console);
-      });
+  CommandRun run({sink, keyboard, other, printer, clock, random, diagnostics}, options);
+  result.status = run.Execute(words);
+  const RunParts& parts = run.parts();
+  for (int r = 1; r <= kScreenRows; ++r) result.rows.push_back(parts.console.RowText(r));
+  result.state = parts.state;
+  result.screen = std::make_shared<Console>(parts.console);
   result.transcript = sink.text;
   result.diagnostics = diagnostics.lines;
   return result;
@@ -51,16 +52,6 @@ void RunHarness::WriteStandardBoard(const std::vector<std::string>& swap_files, 
   dir.Write("HOL/TALACT.SCR", CrLf({"\x1b[2Jdefault", "default scr line 2"}));
   std::vector<std::string> switches(102, "ON");
   dir.Write("ONOFF.LST", CrLf(switches));
-}
-
-StepContext::StepContext(RunHarness& harness)
-    : console(harness.sink),
-      channel(harness.files, harness.printer),
-      trap(state, console, harness.keyboard, harness.diagnostics),
-      run{state,         console,        harness.keyboard,    channel, harness.files,
-          harness.clock, harness.random, harness.diagnostics, trap} {
-  state.DateText = harness.clock.TodayText();
-  channel.SetPrinterFaultHandler([this](const ServiceError& error) { trap.Handle(error); });
 }
 
 }  // namespace talact::testing

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
+#include "app/run_options.h"
 #include "core/console.h"
-#include "core/error_trap.h"
-#include "core/file_channel.h"
-#include "run/run_context.h"
-#include "run/run_state.h"
 #include "platform/posix_files.h"
+#include "run/run_parts.h"
+#include "run/run_state.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
@@ -42,6 +40,11 @@ class RunHarness {
   TranscriptSink sink;
   PosixFileSystem files;
 
+  // The host a run gets: these fakes and `files`.
+  [[nodiscard]] Platform Host() {
+    return {sink, keyboard, files, printer, clock, random, diagnostics};
+  }
+
   // Runs the program as `talact <words>` with `options` in `dir`.
   RunResult Run(const std::vector<std::string>& words = {}, const RunOptions& options = {});
   // The same over another file system (one that fails on purpose, say) in place of `files`.
@@ -53,17 +56,6 @@ class RunHarness {
   // A board with screens in HOL/, display files in BOARD/, target WELCOME, ANSI on, the given
   // swap screens; TALACT.BBS and TALACT.SCR in HOL/; ONOFF.LST with every holiday on.
   void WriteStandardBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
-};
-
-// One step at a time: the parts of a run, wired as `Run` wires them, over a harness's host.
-class StepContext {
- public:
-  explicit StepContext(RunHarness& harness);
-  RunState state;
-  Console console;
-  FileChannel channel;
-  ErrorTrap trap;
-  RunContext run;
 };
 
 // Lines joined with CR LF, each ended by it.

@@ -46,27 +46,27 @@ std::size_t FindSpecial(std::string_view bytes, std::size_t from) {
 }  // namespace
 
 void CreditRewriter::LineEnd(std::string& out) {
-  switch (where_) {
-    case Where::kNoLine:  // the first line is empty
+  switch (progress_) {
+    case Progress::kNoLine:  // the first line is empty
       out += credit_;
       out += kCrLf;
       break;
-    case Where::kFirstLine:  // its credit is already out
+    case Progress::kFirstLine:  // its credit is already out
       break;
-    case Where::kLineStart:  // an empty line
-    case Where::kInLine:
+    case Progress::kLineStart:  // an empty line
+    case Progress::kInLine:
       out += kCrLf;
       break;
-    case Where::kDone:
+    case Progress::kDone:
       return;
   }
-  where_ = Where::kLineStart;
+  progress_ = Progress::kLineStart;
 }
 
 void CreditRewriter::Feed(std::string_view bytes, std::string& out) {
   std::size_t i = 0;
   const std::size_t size = bytes.size();
-  while (i < size && where_ != Where::kDone) {
+  while (i < size && progress_ != Progress::kDone) {
     const char c = bytes[i];
     if (after_cr_) {
       after_cr_ = false;
@@ -76,8 +76,8 @@ void CreditRewriter::Feed(std::string_view bytes, std::string& out) {
       }
     }
     if (c == kEndOfText) {
-      if (where_ == Where::kInLine) out += kCrLf;
-      where_ = Where::kDone;
+      if (progress_ == Progress::kInLine) out += kCrLf;
+      progress_ = Progress::kDone;
       return;
     }
     if (c == '\r' || c == '\n') {
@@ -88,20 +88,20 @@ void CreditRewriter::Feed(std::string_view bytes, std::string& out) {
     }
     // A run of ordinary bytes up to the next line end.
     const std::size_t end = FindSpecial(bytes, i + 1);
-    switch (where_) {
-      case Where::kNoLine:
+    switch (progress_) {
+      case Progress::kNoLine:
         out += credit_;
         out += kCrLf;
-        where_ = Where::kFirstLine;
+        progress_ = Progress::kFirstLine;
         break;
-      case Where::kFirstLine:
+      case Progress::kFirstLine:
         break;
-      case Where::kLineStart:
-      case Where::kInLine:
+      case Progress::kLineStart:
+      case Progress::kInLine:
         out.append(bytes.substr(i, end - i));
-        where_ = Where::kInLine;
+        progress_ = Progress::kInLine;
         break;
-      case Where::kDone:
+      case Progress::kDone:
         return;
     }
     i = end;
@@ -109,8 +109,8 @@ void CreditRewriter::Feed(std::string_view bytes, std::string& out) {
 }
 
 void CreditRewriter::Finish(std::string& out) {
-  if (where_ == Where::kInLine) out += kCrLf;
-  where_ = Where::kDone;
+  if (progress_ == Progress::kInLine) out += kCrLf;
+  progress_ = Progress::kDone;
 }
 
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {

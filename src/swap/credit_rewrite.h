@@ -24,14 +24,16 @@ class CreditRewriter {
   // The screen has ended: appends the line end of an unfinished last line.
   void Finish(std::string& out);
   // Byte 26 was met; nothing fed from now on counts.
-  [[nodiscard]] bool Done() const { return where_ == Where::kDone; }
+  [[nodiscard]] bool Done() const { return progress_ == Progress::kDone; }
 
  private:
-  enum class Where : std::uint8_t { kNoLine, kFirstLine, kLineStart, kInLine, kDone };
+  // How far the screen has been read: no byte of a line yet, inside the first line (its credit
+  // is out), at the start of a later line, inside one, or past byte 26.
+  enum class Progress : std::uint8_t { kNoLine, kFirstLine, kLineStart, kInLine, kDone };
   void LineEnd(std::string& out);
 
   std::string credit_;
-  Where where_ = Where::kNoLine;
+  Progress progress_ = Progress::kNoLine;
   bool after_cr_ = false;  // an LF right after it belongs to the same line end
 };
 

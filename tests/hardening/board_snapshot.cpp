@@ -26,7 +26,7 @@ bool IsTarget(const std::string& path, const std::set<std::string>& targets) {
 }
 
 // Names in a message: printable, and short even when a test made them huge.
-std::string Shown(const std::string& path) {
+std::string PrintablePath(const std::string& path) {
   std::string shown;
   for (const char c : path.substr(0, 120)) {
     const auto byte = static_cast<unsigned char>(c);
@@ -58,14 +58,14 @@ Snapshot TakeSnapshot(const std::string& root) {
     if (IsTarget(path, targets)) continue;
     const auto now = after.find(path);
     if (now == after.end()) {
-      if (!bytes.empty()) faults += "  removed: " + Shown(path) + "\n";
+      if (!bytes.empty()) faults += "  removed: " + PrintablePath(path) + "\n";
     } else if (now->second != bytes) {
-      faults += "  changed: " + Shown(path) + "\n";
+      faults += "  changed: " + PrintablePath(path) + "\n";
     }
   }
   for (const auto& [path, bytes] : after) {
     if (before.count(path) == 0 && !IsTarget(path, targets)) {
-      faults += "  added: " + Shown(path) + "\n";
+      faults += "  added: " + PrintablePath(path) + "\n";
     }
   }
   if (faults.empty()) return ::testing::AssertionSuccess();

@@ -39,13 +39,11 @@ TEST_F(FileChannelTest, ReadTextGivesTheWholeFileUpToByte26) {
 }
 
 TEST_F(FileChannelTest, OpenErrorsCarryTheirNumbers) {
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("MISSING.TXT"); }),
-            kFileNotFound);
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("NODIR\\X.TXT"); }),
-            kPathNotFound);
+  EXPECT_ERROR_NUMBER(channel.Open("MISSING.TXT"), kFileNotFound);
+  EXPECT_ERROR_NUMBER(channel.Open("NODIR\\X.TXT"), kPathNotFound);
   dir.Write("A.TXT", "a");
   channel.Open("A.TXT");
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.Open("A.TXT"); }), kChannelOpen);
+  EXPECT_ERROR_NUMBER(channel.Open("A.TXT"), kChannelOpen);
 }
 
 TEST_F(FileChannelTest, PrinterGetsCrLfAndZonesThatNeverWrap) {
@@ -76,8 +74,7 @@ TEST_F(FileChannelTest, AbandonedPrinterLineIsNotSent) {
 TEST_F(FileChannelTest, NothingButThePrinterIsWritten) {
   dir.Write("A.TXT", "a");
   channel.Open("A.TXT");
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.PrintText("x", Ending::kNewline); }),
-            kBadFileName);
+  EXPECT_ERROR_NUMBER(channel.PrintText("x", Ending::kNewline), kBadFileName);
   EXPECT_EQ(dir.Read("A.TXT"), "a");
 }
 
@@ -99,7 +96,7 @@ TEST_F(FileChannelTest, OtherPrinterFaultsPropagate) {
   printer.fail_writes = {{1, kOutOfPaper}};
   channel.SetPrinterFaultHandler([](const ServiceError&) { FAIL() << "not a device fault"; });
   channel.OpenPrinter();
-  EXPECT_EQ(testing::ErrorNumberOf([&] { channel.PrintText("x", Ending::kNewline); }), kOutOfPaper);
+  EXPECT_ERROR_NUMBER(channel.PrintText("x", Ending::kNewline), kOutOfPaper);
 }
 
 }  // namespace

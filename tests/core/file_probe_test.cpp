@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "support/error_number.h"
 #include "support/run_harness.h"
 
 namespace talact {
@@ -39,19 +40,9 @@ TEST_F(FileProbeTest, NameMatchesAnotherLetterCase) {
 }
 
 TEST_F(FileProbeTest, MissingDirectoryRaises76AndDirectoryRaises75) {
-  try {
-    (void)FileProbe(step.context, "NODIR\\X.BBS");
-    FAIL();
-  } catch (const ServiceError& error) {
-    EXPECT_EQ(error.number(), kPathNotFound);
-  }
+  EXPECT_ERROR_NUMBER((void)FileProbe(step.context, "NODIR\\X.BBS"), kPathNotFound);
   dir.MakeDir("HOL");
-  try {
-    (void)FileProbe(step.context, "HOL\\");
-    FAIL();
-  } catch (const ServiceError& error) {
-    EXPECT_EQ(error.number(), kPathFileAccess);
-  }
+  EXPECT_ERROR_NUMBER((void)FileProbe(step.context, "HOL\\"), kPathFileAccess);
 }
 
 }  // namespace

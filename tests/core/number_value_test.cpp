@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "support/error_number.h"
 
 namespace talact {
 namespace {
@@ -90,13 +91,10 @@ struct OverflowCase {
 class RoundToInt16OverflowTest : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(RoundToInt16OverflowTest, RaisesOverflow) {
-  try {
-    (void)RoundToInt16(GetParam().value);
-    FAIL() << "no error for " << GetParam().value;
-  } catch (const ServiceError& error) {
-    EXPECT_EQ(error.number(), kOverflow);
-    EXPECT_EQ(error.reason(), "number too large for its field");
-  }
+  const auto error = testing::ErrorOf([this] { (void)RoundToInt16(GetParam().value); });
+  ASSERT_TRUE(error) << "no error for " << GetParam().value;
+  EXPECT_EQ(error->number(), kOverflow);
+  EXPECT_EQ(error->reason(), "number too large for its field");
 }
 
 const OverflowCase kOverflowCases[] = {

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "platform/dos_names.h"
+#include "support/error_number.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
@@ -61,12 +62,7 @@ TEST_F(PosixFilesTest, ExactNameWinsAndAmbiguityIsSettledByByteOrder) {
 
 TEST_F(PosixFilesTest, BadNamesRaise64) {
   for (const std::string& name : {std::string("A\0B", 3), std::string(300, 'n')}) {
-    try {
-      (void)files.Resolve(name);
-      FAIL() << name.size();
-    } catch (const ServiceError& error) {
-      EXPECT_EQ(error.number(), kBadFileName);
-    }
+    EXPECT_ERROR_NUMBER((void)files.Resolve(name), kBadFileName) << name.size();
   }
 }
 
@@ -94,12 +90,7 @@ TEST_F(PosixFilesTest, ReadOnlyDirectoryRaisesPermissionDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   dir.Write("ro/x", "old");
   ::chmod(dir.Path("ro").c_str(), 0555);
-  try {
-    CopyThrough(dir.Path("ro/x"), dir.Path("ro/x"));
-    FAIL();
-  } catch (const ServiceError& error) {
-    EXPECT_EQ(error.number(), kPermissionDenied);
-  }
+  EXPECT_ERROR_NUMBER(CopyThrough(dir.Path("ro/x"), dir.Path("ro/x")), kPermissionDenied);
   EXPECT_EQ(dir.Read("ro/x"), "old");
 }
 

@@ -41,12 +41,12 @@ TEST(PosixPrinterTest, FailuresCarryThePrinterNumbers) {
   testing::FakeEnvironment environment;
   environment.values["TALACT_PRINTER"] = "/nonexistent/dir/lp";
   PosixPrinter missing(environment);
-  EXPECT_EQ(testing::ErrorNumberOf([&] { missing.Open(); }), kPrinterNotReady);
+  EXPECT_ERROR_NUMBER(missing.Open(), kPrinterNotReady);
 
   environment.values["TALACT_PRINTER"] = "/dev/full";
   PosixPrinter full(environment);
   full.Open();
-  EXPECT_EQ(testing::ErrorNumberOf([&] { full.Write("x\r\n"); }), kOutOfPaper);
+  EXPECT_ERROR_NUMBER(full.Write("x\r\n"), kOutOfPaper);
 }
 
 TEST(PosixPrinterTest, APipeNobodyReadsIsNotReadyAtOnce) {
@@ -55,7 +55,7 @@ TEST(PosixPrinterTest, APipeNobodyReadsIsNotReadyAtOnce) {
   testing::FakeEnvironment environment;
   environment.values["TALACT_PRINTER"] = dir.Path("lp");
   PosixPrinter printer(environment);
-  EXPECT_EQ(testing::ErrorNumberOf([&] { printer.Open(); }), kPrinterNotReady);
+  EXPECT_ERROR_NUMBER(printer.Open(), kPrinterNotReady);
 }
 
 TEST(PosixPrinterTest, ADeviceThatIsMissingIsNeverMade) {

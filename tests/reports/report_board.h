@@ -1,5 +1,5 @@
 // A board for the report tests: the standard board on a fixed date, optionally with the
-// operator's full list of 100 additional holidays, and helpers to take the output apart.
+// operator's full list of 100 additional holidays.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/run_harness.h"
+#include "support/text.h"
 
 namespace talact::testing {
 
@@ -18,14 +19,5 @@ void WriteExtraHolidays(TempDir& dir, int count);
 
 // The standard board with the clock at `today` ("MM-DD-YYYY") and `extras` additional holidays.
 void PrepareReportBoard(RunHarness& harness, const std::string& today, int extras);
-
-// `text` cut at every `separator`; the piece after the last one is kept (empty or not).
-std::vector<std::string> Split(std::string_view text, std::string_view separator);
-
-// `text` without its trailing blanks, as the console shows a row.
-std::string TrimRight(std::string_view text);
-
-// How often `needle` occurs in `text`.
-int CountOf(std::string_view text, std::string_view needle);
 
 }  // namespace talact::testing

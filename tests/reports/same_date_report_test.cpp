@@ -15,13 +15,7 @@ using testing::CountOf;
 using testing::PrepareReportBoard;
 using testing::RunHarness;
 using testing::Split;
-
-// Console lines of a run, without the last line end.
-std::vector<std::string> Lines(const std::string& transcript) {
-  auto lines = Split(transcript, "\n");
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
+using testing::TranscriptLines;
 
 const std::string kMatch(14, ' ');
 
@@ -35,7 +29,7 @@ TEST(SameDateReportTest, MatchRulesOnEntriesOfTheOperator) {
   const auto result = harness.Run({"CHECK"});
   ASSERT_EQ(result.status, 0) << result.transcript;
   ASSERT_EQ(result.state.HolidayCount, 111);
-  const auto lines = Lines(result.transcript);
+  const auto lines = TranscriptLines(result.transcript);
   const std::vector<std::string> expected = {
       // Three on one date: each followed by the other two, in table order.
       " 13   1       PPPP",
@@ -88,7 +82,7 @@ TEST_P(SameDatePrinterTest, PaperHoldsTheConsoleLinesBetweenMarginAndClosingLine
     PrepareReportBoard(harness, "11-26-2026", extras);
     const auto result = harness.Run({"CHECK"});
     ASSERT_EQ(result.status, 0);
-    console = Lines(result.transcript);
+    console = TranscriptLines(result.transcript);
     console.erase(console.begin());  // the question
   }
   RunHarness harness;
@@ -130,7 +124,7 @@ TEST(SameDateReportTest, InputAtItsEndReportsOnTheConsoleWithoutWaiting) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(harness.keyboard.waits, 0);
   EXPECT_TRUE(harness.printer.paper.empty());
-  const auto lines = Lines(result.transcript);
+  const auto lines = TranscriptLines(result.transcript);
   // One entry line per entry: the lines that do not begin with the match indent.
   int entries = 0;
   for (const auto& line : lines) entries += line.rfind(kMatch, 0) == 0 ? 0 : 1;

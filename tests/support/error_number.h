@@ -1,5 +1,7 @@
-// The error number an action raises, for tests of failures.
+// The error a failing action raises, for tests of failures.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -25,3 +27,7 @@ inline int ErrorNumberOf(const std::function<void()>& action) {
 }
 
 }  // namespace talact::testing
+
+// Expects `statement` to throw a `ServiceError` numbered `number` (0: to throw none).
+#define EXPECT_ERROR_NUMBER(statement, number) \
+  EXPECT_EQ(::talact::testing::ErrorNumberOf([&] { statement; }), (number)) << #statement

@@ -26,12 +26,6 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   return result;
 }
 
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
-
 void RunHarness::WriteConfig(const std::vector<std::string>& lines) {
   dir.Write("TALACT.CFG", CrLf(lines));
 }

@@ -13,6 +13,7 @@
 #include "run/run_state.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
+#include "support/text.h"
 
 namespace talact::testing {
 
@@ -58,7 +59,5 @@ class RunHarness {
   void WriteStandardBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
 };
 
-// Lines joined with CR LF, each ended by it.
-std::string CrLf(const std::vector<std::string>& lines);
 
 }  // namespace talact::testing

@@ -43,7 +43,7 @@ TEST_P(PickRunTest, FillsTheTargetsAndCreditsWhatItFilled) {
 
   const auto result = RunOn(kLeapDay);
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript, Lines(param.output)));
+  EXPECT_TRUE(EndsWithSwapOutput(result.transcript, TranscriptOf(param.output)));
   if (param.warned.empty()) {
     EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics[0];
   } else {
@@ -169,7 +169,7 @@ TEST_F(PickTest, EmptyPickedScreenIsDeletedAndReplacedByTheDefault) {
   const auto result = RunOn(kLeapDay);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 Lines(Then({"No holiday today...", "BLANK.BBS",
+                                 TranscriptOf(Then({"No holiday today...", "BLANK.BBS",
                                              "BLANK.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
                                             "#1 DONE,"))));
   EXPECT_FALSE(harness.dir.Exists("HOL/BLANK.BBS"));
@@ -183,7 +183,7 @@ TEST_F(PickTest, MissingPickWithoutTheDefaultScreenEndsInTheCreditStep) {
   const auto result = RunOn(kLeapDay);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 Lines(Then({"No holiday today...", "GONE.BBS",
+                                 TranscriptOf(Then({"No holiday today...", "GONE.BBS",
                                              "GONE.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
                                             "TARGET FILE DOES NOT EXIST."))));
   ASSERT_EQ(result.diagnostics.size(), 3U) << "the repair, the failed copy, the end of the run";

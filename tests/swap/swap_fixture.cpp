@@ -46,10 +46,4 @@ RunResult SwapRunTest::RunFaultyOn(const std::string& today) {
                                        << expected;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\n";
-  return out;
-}
-
 }  // namespace talact::testing

@@ -39,7 +39,4 @@ class SwapRunTest : public ::testing::Test {
 // copied over it.
 std::string Credited(const std::string& screen, std::string_view credit);
 
-// Lines joined with "\n", each ended by it: a console transcript.
-std::string Lines(const std::vector<std::string>& lines);
-
 }  // namespace talact::testing

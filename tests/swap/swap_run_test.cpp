@@ -27,7 +27,7 @@ TEST_F(HolidayRunTest, CopiesBothHolidayScreensAndCreditsThem) {
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 Lines({"XMAS.BBS", "XMAS.SCR", "One moment please...",
+                                 TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
                                         "Adding credits to file...", "#1 DONE, #2 DONE."})));
   EXPECT_TRUE(result.diagnostics.empty());
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
@@ -43,7 +43,7 @@ TEST_F(HolidayRunTest, MissingHolidayScrFallsBackOnTheDefaultScr) {
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 Lines({"XMAS.BBS", "TALACT.SCR", "One moment please...",
+                                 TranscriptOf({"XMAS.BBS", "TALACT.SCR", "One moment please...",
                                         "Adding credits to file...", "#1 DONE, #2 DONE."})));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kDefaultScrCredited);
@@ -55,7 +55,7 @@ TEST_F(HolidayRunTest, MissingHolidayBbsIsReplacedByTheDefaultAndItsScrStillLook
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(
       result.transcript,
-      Lines({"xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "XMAS.SCR",
+      TranscriptOf({"xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "XMAS.SCR",
              "One moment please...", "Adding credits to file...", "#1 DONE, #2 DONE."})));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kDefaultBbsCredited);
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
@@ -67,7 +67,7 @@ TEST_F(HolidayRunTest, NoScrScreenAtAllLeavesNoScrTargetAndTheCreditStepEnds) {
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript, Lines({"XMAS.BBS", "One moment please...", "Adding credits to file...",
+      result.transcript, TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...",
                                 "#1 DONE, TARGET FILE DOES NOT EXIST."})));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit))
       << "the .BBS target stays credited";
@@ -81,7 +81,7 @@ TEST_F(HolidayRunTest, AnsiOffRemovesTheOldScrTargetAndDoesNotReplaceIt) {
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(
       result.transcript,
-      Lines({"INDE.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"})));
+      TranscriptOf({"INDE.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"})));
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS");
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("Inde.BBS", kBbsCredit));
   EXPECT_EQ(result.screen->RowText(result.screen->CursorRow()), "#1 DONE,") << "no newline follows";
@@ -95,7 +95,7 @@ TEST_F(HolidayRunTest, MissingDefaultScreenEndsTheRunWithTheTargetsRemoved) {
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 Lines({"TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"})));
+                                 TranscriptOf({"TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"})));
   EXPECT_EQ(harness.dir.List("BOARD"), "");
   ASSERT_EQ(result.diagnostics.size(), 1U);
   EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("HOL/TALACT.BBS")), std::string::npos)
@@ -118,7 +118,7 @@ TEST_P(EmptyScreenTest, CountsAsAbsentAndIsDeleted) {
   harness.dir.Write(std::string("HOL/") + param.empty_screen, "");
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, param.status);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript, Lines(param.output)));
+  EXPECT_TRUE(EndsWithSwapOutput(result.transcript, TranscriptOf(param.output)));
   EXPECT_FALSE(harness.dir.Exists(std::string("HOL/") + param.empty_screen));
 }
 
@@ -182,7 +182,7 @@ TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript, Lines({"XMAS.BBS", "XMAS.SCR", "One moment please...",
+      result.transcript, TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
                                 "Adding credits to file...", "TARGET FILE DOES NOT EXIST."})));
   ASSERT_EQ(result.diagnostics.size(), 2U);  // the copy's line, then the end of the run
   EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("BOARD/WELCOME.BBS")), std::string::npos)
@@ -211,7 +211,7 @@ TEST_F(HolidayRunTest, TargetWriteThatFailsHalfwayLeavesNoTargetAndNoTemporary) 
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript, Lines({"XMAS.BBS", "XMAS.SCR", "One moment please...",
+      result.transcript, TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
                                 "Adding credits to file...", "TARGET FILE DOES NOT EXIST."})));
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.SCR") << "no half-written .BBS target";
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/runtime.h"
-#include "piece_input.h"
+#include "support/piece_input.h"
 #include "swap/credit_lines.h"
 #include "swap/credit_rewrite.h"
 
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rewriter.Feed(screen, streamed);
   Check(streamed == once);
 
-  talact::fuzz::PieceInput input(screen, piece);
+  talact::testing::PieceInput input(screen, piece);
   StringOutput output;
   talact::RewriteWithCredit(input, output, credit);
   Check(!output.committed);

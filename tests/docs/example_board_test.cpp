@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "support/faketime.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace talact {
 namespace {
 
+using testing::FaketimeInstalled;
 using testing::ProcessResult;
 using testing::RunProcess;
 using testing::TempDir;
@@ -24,10 +26,6 @@ using testing::TempDir;
 const std::string kBbsCredit = "@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet";
 const std::string kScrCredit =
     "\x1b[0;1m@CLS@Talact! ver2.0 Holiday Screen Swapper by Maro Quillet";
-
-bool FaketimeInstalled() {
-  return RunProcess({"sh", "-c", "command -v faketime"}, "/").status == 0;
-}
 
 // A fresh copy of the example board, so that every run starts from yesterday's screens.
 class ExampleBoard {
@@ -42,10 +40,9 @@ class ExampleBoard {
                                   const std::vector<std::string>& words = {}) const {
     std::vector<std::string> argv = {"faketime", when, TALACT_BINARY};
     argv.insert(argv.end(), words.begin(), words.end());
-    // A sanitized build must not refuse the preloaded clock library.
-    std::string asan = "verify_asan_link_order=0";
-    if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-    return RunProcess(argv, dir_.path(), {{"LC_ALL", "C"}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}});
+    auto environment = testing::FaketimeEnvironment();
+    environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
+    return RunProcess(argv, dir_.path(), environment);
   }
 
   [[nodiscard]] const TempDir& dir() const { return dir_; }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/faketime.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -30,18 +31,14 @@ TEST(ReadmeCommandsTest, BothSetUpCommandsAreTheScriptsThatExist) {
 }
 
 TEST(ReadmeCommandsTest, ExampleCommandSwapsInTheChristmasScreens) {
-  if (::access("/usr/bin/faketime", X_OK) != 0) GTEST_SKIP() << "faketime is not installed";
+  if (!testing::FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
   testing::TempDir scratch;
   const std::string board = scratch.Path("board");
   const std::string build = std::filesystem::path(TALACT_BINARY).parent_path().string();
-  std::string asan = "verify_asan_link_order=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-  const auto result = testing::RunProcess(
-      {"/usr/bin/faketime", "2026-12-25 08:00:00", "scripts/example"}, TALACT_SOURCE_DIR,
-      {{"TALACT_EXAMPLE_DIR", board},
-       {"TALACT_BUILD_DIR", build},
-       {"LC_ALL", "C"},
-       {"ASAN_OPTIONS", asan}});
+  auto environment = testing::FaketimeEnvironment();
+  environment.insert({{"TALACT_EXAMPLE_DIR", board}, {"TALACT_BUILD_DIR", build}, {"LC_ALL", "C"}});
+  const auto result = testing::RunProcess({"faketime", "2026-12-25 08:00:00", "scripts/example"},
+                                          TALACT_SOURCE_DIR, environment);
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("XMAS.BBS\nXMAS.SCR\n"), std::string::npos) << result.out;
   const std::string target = scratch.Read("board/BOARD/WELCOME.BBS");

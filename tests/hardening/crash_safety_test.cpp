@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/faketime.h"
+#include "support/process.h"
 #include "support/run_harness.h"
 #include "support/temp_dir.h"
-
-extern char** environ;  // NOLINT: handed on to the program under test
 
 namespace talact {
 namespace {
@@ -25,24 +25,14 @@ namespace {
 constexpr const char* kCreditBbs =
     "@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet";
 
-// The clock library itself, preloaded into the program: the faketime command would run the
-// program as its own child, and a kill would reach the wrapper only.
-constexpr const char* kFaketimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
-bool HaveFaketime() { return ::access(kFaketimeLibrary, R_OK) == 0; }
-
+// The clock library goes into the program itself, so that a kill reaches the program.
 std::map<std::string, std::string> ChristmasEnvironment() {
-  std::string asan = "verify_asan_link_order=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-  return {{"LD_PRELOAD", kFaketimeLibrary},
-          {"FAKETIME", "@2026-12-25 08:00:00"},
-          {"ASAN_OPTIONS", asan}};
+  return testing::PreloadedClockAt("2026-12-25 08:00:00");
 }
 
 // A board whose Christmas screens are large enough for a run to take a while.
 void WriteBoard(const testing::TempDir& dir) {
-  dir.Write("TALACT.CFG",
-            testing::CrLf({"crash", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
+  dir.Write("TALACT.CFG", testing::CrLf(testing::StandardConfig()));
   dir.Write("ONOFF.LST", testing::CrLf(std::vector<std::string>(102, "ON")));
   std::string big;
   for (int i = 0; i < 60000; ++i) big += "@0E@\xDB\xDB line " + std::to_string(i) + "\r\n";
@@ -66,13 +56,7 @@ pid_t Start(const std::string& directory) {
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  std::vector<std::string> variables;
-  const auto overrides = ChristmasEnvironment();
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    if (overrides.count(entry.substr(0, entry.find('='))) == 0) variables.push_back(entry);
-  }
-  for (const auto& [name, value] : overrides) variables.push_back(name + "=" + value);
+  std::vector<std::string> variables = testing::MergedEnvironment(ChristmasEnvironment());
   std::vector<char*> envp;
   for (auto& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -86,17 +70,14 @@ pid_t Start(const std::string& directory) {
 int Reap(pid_t pid) {
   int status = 0;
   ::waitpid(pid, &status, 0);
-  // The clock library keeps a shared-memory pair per process and drops it at exit; a killed
-  // process leaves it behind, and a later process of the same number would trip over it.
-  ::unlink(("/dev/shm/faketime_shm_" + std::to_string(pid)).c_str());
-  ::unlink(("/dev/shm/sem.faketime_sem_" + std::to_string(pid)).c_str());
+  testing::RemoveClockLeftovers(pid);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 int RunToEnd(const std::string& directory) { return Reap(Start(directory)); }
 
 TEST(CrashSafetyTest, KilledRunsLeaveOnlyWholeDisplayFiles) {
-  if (!HaveFaketime()) GTEST_SKIP() << "libfaketime is not installed";
+  if (ChristmasEnvironment().empty()) GTEST_SKIP() << "libfaketime is not installed";
   testing::TempDir clean;
   WriteBoard(clean);
   ASSERT_EQ(RunToEnd(clean.path()), 0);

@@ -130,10 +130,14 @@ TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetWholeOrGone) {
 }
 
 void MoveScreenDirectoryAway(RunHarness& harness) {
-  harness.WriteConfig({"Holiday screens", "test board", "WELCOME.BBS", "NOHOL", "BOARD", "A", "0"});
+  auto lines = StandardConfig();
+  lines[3] = "NOHOL";
+  harness.WriteConfig(lines);
 }
 void MoveBoardDirectoryAway(RunHarness& harness) {
-  harness.WriteConfig({"Holiday screens", "test board", "WELCOME.BBS", "HOL", "NOBOARD", "A", "0"});
+  auto lines = StandardConfig();
+  lines[4] = "NOBOARD";
+  harness.WriteConfig(lines);
 }
 void MakeBbsTargetADirectory(RunHarness& harness) {
   std::filesystem::remove(harness.dir.Path("BOARD/WELCOME.BBS"));

@@ -22,10 +22,6 @@ constexpr const char* kChristmas = "12-25-1992";
 constexpr const char* kLeapDay = "02-29-1992";  // no holiday
 const std::string kMegabyte(1U << 20U, 'W');
 
-std::vector<std::string> StandardConfig() {
-  return {"Holiday screens", "test board", "WELCOME.BBS", "HOL", "BOARD\\", "A", "0"};
-}
-
 // The standard configuration with line `number` (from 1) replaced and `more` lines after it.
 std::string ConfigWith(std::size_t number, const std::string& line,
                        const std::vector<std::string>& more = {}) {

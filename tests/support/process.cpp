@@ -16,6 +16,16 @@ extern char** environ;  // NOLINT
 
 namespace talact::testing {
 
+std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides) {
+  std::vector<std::string> merged;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (overrides.count(entry.substr(0, entry.find('='))) == 0) merged.push_back(entry);
+  }
+  for (const auto& [name, value] : overrides) merged.push_back(name + "=" + value);
+  return merged;
+}
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
                          const std::map<std::string, std::string>& environment,
                          const std::string* input) {
@@ -35,13 +45,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   for (const auto& word : argv) script += " " + quote(word);
   script += " <" + quote(in) + " >" + quote(out) + " 2>" + quote(err);
 
-  std::vector<std::string> env_strings;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    const auto name = entry.substr(0, entry.find('='));
-    if (environment.count(name) == 0) env_strings.push_back(entry);
-  }
-  for (const auto& [name, value] : environment) env_strings.push_back(name + "=" + value);
+  std::vector<std::string> env_strings = MergedEnvironment(environment);
   std::vector<char*> envp;
   for (auto& entry : env_strings) envp.push_back(entry.data());
   envp.push_back(nullptr);

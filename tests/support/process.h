@@ -14,6 +14,9 @@ struct ProcessResult {
   std::string err;
 };
 
+// The environment of this process with `overrides` in place, as "NAME=value" entries.
+std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides);
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
                          const std::map<std::string, std::string>& environment = {},
                          const std::string* input = nullptr);

@@ -30,7 +30,7 @@ void RunHarness::WriteConfig(const std::vector<std::string>& lines) {
   dir.Write("TALACT.CFG", CrLf(lines));
 }
 
-void RunHarness::WriteStandardBoard(const std::vector<std::string>& swap_files, bool ansi) {
+std::vector<std::string> StandardConfig(const std::vector<std::string>& swap_files, bool ansi) {
   std::vector<std::string> lines = {"Holiday screens for the main board",
                                     "test board",
                                     "WELCOME.BBS",
@@ -39,7 +39,11 @@ void RunHarness::WriteStandardBoard(const std::vector<std::string>& swap_files, 
                                     ansi ? "A" : "N",
                                     std::to_string(swap_files.size())};
   lines.insert(lines.end(), swap_files.begin(), swap_files.end());
-  WriteConfig(lines);
+  return lines;
+}
+
+void RunHarness::WriteStandardBoard(const std::vector<std::string>& swap_files, bool ansi) {
+  WriteConfig(StandardConfig(swap_files, ansi));
   dir.MakeDir("HOL");
   dir.MakeDir("BOARD");
   dir.Write("HOL/TALACT.BBS", CrLf({"@CLS@default", "default bbs line 2"}));

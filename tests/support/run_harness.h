@@ -27,6 +27,11 @@ struct RunResult {
   std::shared_ptr<Console> screen;  // the screen model at the end of the run
 };
 
+// TALACT.CFG of the standard board, line by line: target WELCOME in BOARD\, screens in HOL\, the
+// ANSI switch on or off, and the swap screens after their count.
+std::vector<std::string> StandardConfig(const std::vector<std::string>& swap_files = {},
+                                        bool ansi = true);
+
 class RunHarness {
  public:
   RunHarness();
@@ -54,8 +59,8 @@ class RunHarness {
 
   // Writes a TALACT.CFG with the given lines, each ended by CR LF.
   void WriteConfig(const std::vector<std::string>& lines);
-  // A board with screens in HOL/, display files in BOARD/, target WELCOME, ANSI on, the given
-  // swap screens; TALACT.BBS and TALACT.SCR in HOL/; ONOFF.LST with every holiday on.
+  // A board of the standard configuration: TALACT.BBS and TALACT.SCR in HOL/, an empty BOARD/,
+  // ONOFF.LST with every holiday on.
   void WriteStandardBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
 };
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "support/piece_input.h"
+
 namespace talact {
 namespace {
 
@@ -64,25 +66,7 @@ const RewriteCase kRewriteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, CreditRewriteTest, ::testing::ValuesIn(kRewriteCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// In-memory files for the stream version: small reads, and a record of each write.
-class PiecewiseInput final : public InputFile {
- public:
-  PiecewiseInput(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, piece_, bytes_.size() - pos_});
-    bytes_.copy(buffer, n, pos_);
-    pos_ += n;
-    reads += n > 0 ? 1 : 0;
-    return n;
-  }
-  int reads = 0;
-
- private:
-  std::string bytes_;
-  std::size_t piece_;
-  std::size_t pos_ = 0;
-};
-
+// In-memory files for the stream version.
 // A screen of any length made up on the fly: "row 1\r\n", "row 2\r\n", ...
 class GeneratedInput final : public InputFile {
  public:
@@ -118,7 +102,7 @@ class RecordingOutput final : public OutputFile {
 };
 
 TEST(CreditStreamTest, ReadsInPiecesAndLeavesTheCommitToTheCaller) {
-  PiecewiseInput input("clear\r\nrow 2\rrow 3\nrow 4\r\n\x1ajunk", 3);
+  testing::PieceInput input("clear\r\nrow 2\rrow 3\nrow 4\r\n\x1ajunk", 3);
   RecordingOutput output;
   RewriteWithCredit(input, output, kCredit);
   EXPECT_EQ(output.bytes(), "CREDIT\r\nrow 2\r\nrow 3\r\nrow 4\r\n");
@@ -128,7 +112,7 @@ TEST(CreditStreamTest, ReadsInPiecesAndLeavesTheCommitToTheCaller) {
 TEST(CreditStreamTest, StopsReadingAtByte26) {
   std::string screen = "clear\r\n\x1a";
   screen.append(1 << 20, 'x');
-  PiecewiseInput input(screen, 4096);
+  testing::PieceInput input(screen, 4096);
   RecordingOutput output;
   RewriteWithCredit(input, output, kCredit);
   EXPECT_EQ(output.bytes(), "CREDIT\r\n");

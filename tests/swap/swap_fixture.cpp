@@ -9,8 +9,8 @@ void SwapRunTest::SetUpBoard(const std::vector<std::string>& swap_files, bool an
 
 void SwapRunTest::WriteConfig(const std::string& count, const std::vector<std::string>& names,
                               bool ansi) {
-  std::vector<std::string> lines = {"Holiday screens", "test board",     "WELCOME.BBS", "HOL",
-                                    "BOARD\\",         ansi ? "A" : "N", count};
+  std::vector<std::string> lines = StandardConfig({}, ansi);
+  lines.back() = count;
   lines.insert(lines.end(), names.begin(), names.end());
   harness.WriteConfig(lines);
 }

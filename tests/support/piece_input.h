@@ -7,7 +7,7 @@
 
 #include "core/runtime.h"
 
-namespace talact::fuzz {
+namespace talact::testing {
 
 class PieceInput final : public InputFile {
  public:
@@ -16,8 +16,10 @@ class PieceInput final : public InputFile {
     const std::size_t n = std::min({size, piece_, bytes_.size() - pos_});
     std::copy_n(bytes_.data() + pos_, n, buffer);
     pos_ += n;
+    reads += n > 0 ? 1 : 0;
     return n;
   }
+  int reads = 0;  // the reads that gave at least one byte
 
  private:
   std::string bytes_;
@@ -25,4 +27,4 @@ class PieceInput final : public InputFile {
   std::size_t pos_ = 0;
 };
 
-}  // namespace talact::fuzz
+}  // namespace talact::testing

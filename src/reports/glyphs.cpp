@@ -29,15 +29,14 @@ constexpr std::array<GlyphShape, 5> kShapes{{
 
 const GlyphShape& ShapeOf(Glyph glyph) { return kShapes[static_cast<std::size_t>(glyph)]; }
 
-void DrawGlyph(RunContext& run, Glyph glyph) {
-  RunState& state = run.state;
-  run.console.SetColor(state.GlyphForeground, state.GlyphBackground);
+void DrawGlyph(Console& console, Glyph glyph, GlyphPen& pen) {
+  console.SetColor(pen.foreground, pen.background);
   const GlyphShape& shape = ShapeOf(glyph);
   for (int line = 0; line < 3; ++line) {
-    run.console.MoveCursor(state.GlyphRow + line, state.GlyphColumn);
-    run.console.PrintText(shape.rows[static_cast<std::size_t>(line)], Ending::kNewline);
+    console.MoveCursor(pen.row + line, pen.column);
+    console.PrintText(shape.rows[static_cast<std::size_t>(line)], Ending::kNewline);
   }
-  state.GlyphColumn = static_cast<std::int16_t>(state.GlyphColumn + kGlyphStep);
+  pen.column += kGlyphStep;
 }
 
 }  // namespace talact

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "run/run_context.h"
+#include "core/console.h"
 
 namespace talact {
 
@@ -18,8 +18,16 @@ struct GlyphShape {
 
 [[nodiscard]] const GlyphShape& ShapeOf(Glyph glyph);
 
-// Draws `glyph` at (`GlyphRow`, `GlyphColumn`) in the glyph colours, then steps `GlyphColumn`
-// on by 7, whatever the glyph's width.
-void DrawGlyph(RunContext& run, Glyph glyph);
+// Where the next glyph goes, and its colours.
+struct GlyphPen {
+  int row = 0;
+  int column = 0;
+  int foreground = 0;
+  int background = 0;
+};
+
+// Draws `glyph` with its top left at the pen, in the pen's colours, then moves the pen 7 columns
+// on, whatever the glyph's width.
+void DrawGlyph(Console& console, Glyph glyph, GlyphPen& pen);
 
 }  // namespace talact

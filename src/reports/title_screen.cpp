@@ -56,19 +56,15 @@ void DrawPanel(Console& console) {
   console.PrintText(" " + Repeat(kUpperHalfBlock, 78), Ending::kNewline);
 }
 
-void DrawBanner(RunContext& run) {
-  RunState& state = run.state;
-  state.GlyphForeground = 12;
-  state.GlyphBackground = kPanelBackground;
-  state.GlyphRow = 2;
-  state.GlyphColumn = 16;
+void DrawBanner(Console& console) {
+  GlyphPen pen{.row = 2, .column = 16, .foreground = 12, .background = kPanelBackground};
   for (const Glyph glyph : {Glyph::kT, Glyph::kA, Glyph::kL, Glyph::kA, Glyph::kC, Glyph::kT,
                             Glyph::kExclamationMark}) {
-    DrawGlyph(run, glyph);
+    DrawGlyph(console, glyph, pen);
   }
-  run.console.MoveCursor(state.GlyphRow + 2, state.GlyphColumn - 1);
-  run.console.SetColor(kVersionForeground, kPanelBackground);
-  run.console.PrintText("Version 2.0", Ending::kNewline);
+  console.MoveCursor(pen.row + 2, pen.column - 1);
+  console.SetColor(kVersionForeground, kPanelBackground);
+  console.PrintText("Version 2.0", Ending::kNewline);
 }
 
 void ListSwapFiles(RunContext& run) {
@@ -95,7 +91,7 @@ void ListSwapFiles(RunContext& run) {
 void ShowTitleScreen(RunContext& run) {
   Console& console = run.console;
   DrawPanel(console);
-  DrawBanner(run);
+  DrawBanner(console);
 
   console.MoveCursor(11, 1);
   console.SetColor(kTextForeground, 0);

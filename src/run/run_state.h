@@ -41,12 +41,6 @@ struct RunState {
   // exact names (letter case included) the board knew them by. Empty when there was none.
   std::string RemovedTargetBbs;
   std::string RemovedTargetScr;
-
-  // Banner state of the title screen.
-  std::int16_t GlyphRow = 0;
-  std::int16_t GlyphColumn = 0;
-  std::int16_t GlyphForeground = 0;
-  std::int16_t GlyphBackground = 0;
 };
 
 }  // namespace talact

@@ -1,13 +1,10 @@
-// Whole outputs of LIST and CHECK kept as fixture files under tests/reports/golden/. Set
-// TALACT_UPDATE_GOLDEN=1 to write them anew from the current code; look them over before keeping.
+// Whole outputs of LIST and CHECK kept as fixture files under tests/reports/golden/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "reports/report_board.h"
+#include "support/golden.h"
 #include "support/run_harness.h"
 
 namespace talact {
@@ -15,37 +12,9 @@ namespace {
 
 using testing::PrepareReportBoard;
 using testing::RunHarness;
-using testing::Split;
+using testing::CheckGolden;
 
-const std::string kGoldenDir = TALACT_SOURCE_DIR "/tests/reports/golden/";
-
-bool Updating() {
-  const char* value = std::getenv("TALACT_UPDATE_GOLDEN");
-  return value != nullptr && std::string(value) == "1";
-}
-
-// Compares `actual` with the golden file `name`, or writes it when updating.
-void CheckGolden(const std::string& name, const std::string& actual) {
-  const std::string path = kGoldenDir + name;
-  if (Updating()) {
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path << " is missing; TALACT_UPDATE_GOLDEN=1 writes it";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  const std::string expected = golden.str();
-  if (expected == actual) return;
-  // Name the first line that differs rather than dumping both files.
-  const auto want = Split(expected, "\n");
-  const auto got = Split(actual, "\n");
-  std::size_t line = 0;
-  while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
-  ADD_FAILURE() << name << " differs at line " << line + 1
-                << "\n  golden: " << (line < want.size() ? want[line] : "<end>")
-                << "\n  actual: " << (line < got.size() ? got[line] : "<end>");
-}
+const std::string kGoldenDir = "tests/reports/golden/";
 
 struct GoldenCase {
   const char* name;
@@ -77,7 +46,7 @@ TEST_P(ReportGoldenTest, ConsoleForm) {
   const auto result = harness.Run({c.command});
   ASSERT_EQ(result.status, 0) << result.transcript;
   EXPECT_TRUE(harness.printer.paper.empty());
-  CheckGolden(std::string(c.name) + "_console.txt", result.transcript);
+  CheckGolden(kGoldenDir + c.name + "_console.txt", result.transcript);
 }
 
 TEST_P(ReportGoldenTest, PrinterForm) {
@@ -87,8 +56,8 @@ TEST_P(ReportGoldenTest, PrinterForm) {
   harness.keyboard.TypeLine("Y");
   const auto result = harness.Run({c.command});
   ASSERT_EQ(result.status, 0) << result.transcript;
-  CheckGolden(std::string(c.name) + "_printer_console.txt", result.transcript);
-  CheckGolden(std::string(c.name) + "_paper.txt", harness.printer.paper);
+  CheckGolden(kGoldenDir + c.name + "_printer_console.txt", result.transcript);
+  CheckGolden(kGoldenDir + c.name + "_paper.txt", harness.printer.paper);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportGoldenTest, ::testing::ValuesIn(kGoldenCases),

@@ -7,6 +7,7 @@
 
 #include "reports/glyphs.h"
 #include "reports/report_board.h"
+#include "support/golden.h"
 #include "support/run_harness.h"
 
 namespace talact {
@@ -29,22 +30,6 @@ Color ColorAt(const Console& console, int row, int column) {
   return {console.ForegroundAt(row, column), console.BackgroundAt(row, column)};
 }
 
-// The banner as it must stand: each glyph's left column and its three rows.
-struct PlacedGlyph {
-  int column;
-  std::string_view top, middle, bottom;
-};
-constexpr std::string_view kT[] = {"\xD6\xC4\xD2\xC4\xBF", "  \xBA  ", "  \xD0  "};
-constexpr std::string_view kA[] = {"\xD6\xC4\xC4\xBF", "\xC7\xC4\xC4\xB4", "\xD0  \xC1"};
-constexpr std::string_view kL[] = {"\xD2   ", "\xBA   ", "\xD0\xC4\xC4\xD9"};
-constexpr std::string_view kC[] = {"\xD6\xC4\xC4\xBF", "\xBA   ", "\xD3\xC4\xC4\xD9"};
-constexpr std::string_view kBang[] = {"  \xD2  ", "  \xBA  ", "  o  "};
-const PlacedGlyph kBanner[] = {
-    {16, kT[0], kT[1], kT[2]},          {23, kA[0], kA[1], kA[2]}, {30, kL[0], kL[1], kL[2]},
-    {37, kA[0], kA[1], kA[2]},          {44, kC[0], kC[1], kC[2]}, {51, kT[0], kT[1], kT[2]},
-    {58, kBang[0], kBang[1], kBang[2]},
-};
-
 class TitleScreenTest : public ::testing::Test {
  protected:
   void Show(std::int16_t swap_count, const std::vector<std::string>& names) {
@@ -66,82 +51,35 @@ class TitleScreenTest : public ::testing::Test {
   RunParts step{harness.Host()};
 };
 
-TEST_F(TitleScreenTest, PanelAndShadowStandCharacterByCharacter) {
+// The panel, its shadow, the banner and the version, cell by cell and colour by colour, as
+// tests/reports/golden/title_screen.txt shows them.
+TEST_F(TitleScreenTest, WholeScreenMatchesItsGoldenDump) {
   Show(0, {});
-  const std::string equals7 = std::string(7, '\xCD');
-  const std::vector<std::string> rows = {
-      " \xC9" + equals7 + "\xBB" + std::string(59, ' ') + "\xC9" + std::string(6, '\xCD') +
-          "\xBB \xDC",
-      " \xBA" + std::string(7, ' ') + "\xBD" + std::string(66, ' ') + "\xBA \xDB",
-      " \xBA" + std::string(74, ' ') + "\xBA \xDB",
-      " \xBA" + std::string(74, ' ') + "\xBA \xDB",
-      " \xBA" + std::string(74, ' ') + "\xBA \xDB",
-      " \xC8" + std::string(26, '\xCD') + ">   By Maro Quillet  <" + std::string(26, '\xCD') +
-          "\xBC \xDB",
-      " " + std::string(78, '\xDF'),
-  };
-  for (int r = 1; r <= 7; ++r) {
-    SCOPED_TRACE("row " + std::to_string(r));
-    std::string expected = rows[static_cast<std::size_t>(r - 1)];
-    expected.resize(80, ' ');
-    // The banner and the version are drawn over the blank inside of rows 2 to 4.
-    if (r >= 2 && r <= 4) {
-      for (const auto& glyph : kBanner) {
-        const std::string_view part = r == 2 ? glyph.top : r == 3 ? glyph.middle : glyph.bottom;
-        expected.replace(static_cast<std::size_t>(glyph.column - 1), part.size(), part);
-      }
-      if (r == 4) expected.replace(63, 11, "Version 2.0");
-    }
-    EXPECT_EQ(Cells(r, 1, 80), expected);
-  }
+  testing::CheckGolden("tests/reports/golden/title_screen.txt", testing::ScreenDump(step.console));
+  EXPECT_EQ(step.console.Foreground(), 15);
+  EXPECT_EQ(step.console.Background(), 0);
 }
 
-TEST_F(TitleScreenTest, PanelShadowBannerAndVersionColours) {
-  Show(0, {});
-  const Console& console = step.console;
-  for (int r = 1; r <= 7; ++r) {
-    for (int c = 1; c <= 80; ++c) {
-      Color expected{11, 1};  // the frame; background 9 shows as 1
-      if (c == 80) {
-        expected = {7, 0};  // never written
-      } else if (r == 7 || c == 79) {
-        expected = {8, 0};
-      } else if (r == 6 && c >= 31 && c <= 48) {
-        expected = {15, 1};
-      } else if (r == 4 && c >= 64 && c <= 74) {
-        expected = {4, 1};
-      } else if (r >= 2 && r <= 4) {
-        for (const auto& glyph : kBanner) {
-          if (c >= glyph.column && c < glyph.column + static_cast<int>(glyph.top.size())) {
-            expected = {12, 1};  // blanks inside a glyph included
-          }
-        }
-      }
-      ASSERT_EQ(ColorAt(console, r, c), expected) << "row " << r << ", column " << c;
+TEST(GlyphTest, DrawGlyphPlacesThreeRowsAndStepsSevenWhateverTheWidth) {
+  testing::TranscriptSink sink;
+  Console console(sink);
+  GlyphPen pen{.row = 10, .column = 3, .foreground = 12, .background = 9};
+  DrawGlyph(console, Glyph::kL, pen);
+  EXPECT_EQ(pen.column, 10);
+  EXPECT_EQ(pen.row, 10);
+  const auto& rows = ShapeOf(Glyph::kL).rows;
+  ASSERT_EQ(rows[0].size(), 4U);
+  for (int line = 0; line < 3; ++line) {
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(console.CharAt(10 + line, 3 + i),
+                static_cast<unsigned char>(rows[static_cast<std::size_t>(line)][i]));
     }
   }
-  EXPECT_EQ(ColorAt(console, 11, 1), (Color{15, 0}));
-  EXPECT_EQ(console.Foreground(), 15);
-  EXPECT_EQ(console.Background(), 0);
-  EXPECT_EQ(step.state.GlyphColumn, 65);
-  EXPECT_EQ(step.state.GlyphRow, 2);
-}
-
-TEST_F(TitleScreenTest, DrawGlyphPlacesThreeRowsAndStepsSevenWhateverTheWidth) {
-  step.state.GlyphRow = 10;
-  step.state.GlyphColumn = 3;
-  step.state.GlyphForeground = 12;
-  step.state.GlyphBackground = 9;
-  DrawGlyph(step.context, Glyph::kL);
-  EXPECT_EQ(step.state.GlyphColumn, 10);
-  EXPECT_EQ(Cells(10, 3, 4), kL[0]);
-  EXPECT_EQ(Cells(11, 3, 4), kL[1]);
-  EXPECT_EQ(Cells(12, 3, 4), kL[2]);
-  EXPECT_EQ(ColorAt(step.console, 11, 6), (Color{12, 1}));  // a blank of the glyph
-  EXPECT_EQ(ColorAt(step.console, 11, 7), (Color{7, 0}));   // right of it, untouched
-  DrawGlyph(step.context, Glyph::kExclamationMark);
-  EXPECT_EQ(step.state.GlyphColumn, 17);
-  EXPECT_EQ(Cells(12, 10, 5), "  o  ");
+  EXPECT_EQ(ColorAt(console, 11, 6), (Color{12, 1}));  // a blank of the glyph
+  EXPECT_EQ(ColorAt(console, 11, 7), (Color{7, 0}));   // right of it, untouched
+  DrawGlyph(console, Glyph::kExclamationMark, pen);
+  EXPECT_EQ(pen.column, 17);
+  EXPECT_EQ(console.RowText(12).substr(9), "  o");
 }
 
 TEST_F(TitleScreenTest, FixedTextsAndDateLine) {

@@ -29,13 +29,20 @@ void WriteHeader(Output& out) {
   out.PrintText(std::string(kRuleWidth, '-'), Ending::kNewline);
 }
 
+// The entries of the listing and the year they are dated in.
+struct Listing {
+  const HolidayTable& table;
+  int count;
+  int year;
+};
+
 template <typename Output>
-void WriteRow(Output& out, const RunState& state, int entry) {
-  const HolidayRecord& record = state.HolidayTable[static_cast<std::size_t>(entry)];
+void WriteRow(Output& out, const Listing& listing, int entry) {
+  const HolidayRecord& record = listing.table[static_cast<std::size_t>(entry)];
   out.PrintNumber(entry, Ending::kZone);
   out.PrintNumber(record.month, Ending::kZone);
   out.PrintNumber(record.day, Ending::kZone);
-  out.PrintNumber(state.Today.year, Ending::kZone);
+  out.PrintNumber(listing.year, Ending::kZone);
   out.PrintText(record.Code(), Ending::kNewline);
 }
 
@@ -49,30 +56,29 @@ bool IsOneOf(const std::array<int, N>& entries, int entry) {
   return std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
 
-void ListOnScreen(RunContext& run) {
-  run.console.ClearScreen();
-  WriteHeader(run.console);
-  for (int entry = 1; entry <= run.state.HolidayCount; ++entry) {
-    if (run.console.ReadOnScreen() && IsOneOf(kPauseBefore, entry)) {
-      run.console.PrintText("PRESS ANY KEY TO CONTINUE...", Ending::kNewline);
+void ListOnScreen(Console& console, Keyboard& keyboard, const Listing& listing) {
+  console.ClearScreen();
+  WriteHeader(console);
+  for (int entry = 1; entry <= listing.count; ++entry) {
+    if (console.ReadOnScreen() && IsOneOf(kPauseBefore, entry)) {
+      console.PrintText("PRESS ANY KEY TO CONTINUE...", Ending::kNewline);
       // With input at its end the wait returns at once and the listing runs through.
-      WaitKey(run.console, run.keyboard);
+      WaitKey(console, keyboard);
     }
-    WriteRow(run.console, run.state, entry);
+    WriteRow(console, listing, entry);
   }
 }
 
-void ListOnPrinter(RunContext& run) {
-  FileChannel& printer = run.channel;
+void ListOnPrinter(Console& console, FileChannel& printer, const Listing& listing) {
   printer.OpenPrinter();
   WritePageHead(printer);
-  for (int entry = 1; entry <= run.state.HolidayCount; ++entry) {
+  for (int entry = 1; entry <= listing.count; ++entry) {
     if (IsOneOf(kPageBreakBefore, entry)) {
       printer.PrintText(kFormFeed, Ending::kNone);
       WritePageHead(printer);
     }
-    WriteRow(run.console, run.state, entry);
-    WriteRow(printer, run.state, entry);
+    WriteRow(console, listing, entry);
+    WriteRow(printer, listing, entry);
   }
   printer.PrintText(kFormFeed, Ending::kNone);
   printer.Close();
@@ -80,11 +86,13 @@ void ListOnPrinter(RunContext& run) {
 
 }  // namespace
 
-void ListHolidays(RunContext& run) {
-  if (AskForPrinter(run)) {
-    ListOnPrinter(run);
+void ListHolidays(Console& console, Keyboard& keyboard, FileChannel& channel,
+                  const HolidayTable& table, int count, int year) {
+  const Listing listing{table, count, year};
+  if (AskForPrinter(console, keyboard)) {
+    ListOnPrinter(console, channel, listing);
   } else {
-    ListOnScreen(run);
+    ListOnScreen(console, keyboard, listing);
   }
 }
 

@@ -2,11 +2,16 @@
 // or on the printer.
 #pragma once
 
-#include "run/run_context.h"
+#include "calendar/holiday_record.h"
+#include "core/console.h"
+#include "core/file_channel.h"
+#include "core/runtime.h"
 
 namespace talact {
 
-// Asks for the printer and writes the listing of the table built before; the run ends after it.
-void ListHolidays(RunContext& run);
+// Asks for the printer and writes entries 1 to `count` of `table`, each with `year`; the run
+// ends after it.
+void ListHolidays(Console& console, Keyboard& keyboard, FileChannel& channel,
+                  const HolidayTable& table, int count, int year);
 
 }  // namespace talact

@@ -7,8 +7,8 @@
 
 namespace talact {
 
-bool AskForPrinter(RunContext& run) {
-  const std::string answer = UpperCase(AskLine(run.console, run.keyboard, "SEND TO PRINTER?"));
+bool AskForPrinter(Console& console, Keyboard& keyboard) {
+  const std::string answer = UpperCase(AskLine(console, keyboard, "SEND TO PRINTER?"));
   return !answer.empty() && answer.front() == 'Y';
 }
 

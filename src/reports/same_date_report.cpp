@@ -17,9 +17,8 @@ bool SharesDate(const HolidayRecord& a, const HolidayRecord& b) {
 }
 
 template <typename Output>
-void WriteEntries(Output& out, const RunState& state) {
-  const auto& table = state.HolidayTable;
-  for (int i = 1; i <= state.HolidayCount; ++i) {
+void WriteEntries(Output& out, const HolidayTable& table, int count) {
+  for (int i = 1; i <= count; ++i) {
     const HolidayRecord& entry = table[static_cast<std::size_t>(i)];
     out.PrintNumber(entry.month, Ending::kNone);
     out.PrintText(" ", Ending::kNone);
@@ -27,7 +26,7 @@ void WriteEntries(Output& out, const RunState& state) {
     out.PrintText(entry.Code(), Ending::kNewline);
     // An entry without a date this year is listed but never compared.
     if (entry.month == 0) continue;
-    for (int j = 1; j <= state.HolidayCount; ++j) {
+    for (int j = 1; j <= count; ++j) {
       const HolidayRecord& other = table[static_cast<std::size_t>(j)];
       if (!SharesDate(entry, other)) continue;
       out.PrintText("", Ending::kZone);
@@ -36,11 +35,10 @@ void WriteEntries(Output& out, const RunState& state) {
   }
 }
 
-void ReportOnPrinter(RunContext& run) {
-  FileChannel& printer = run.channel;
+void ReportOnPrinter(FileChannel& printer, const HolidayTable& table, int count) {
   printer.OpenPrinter();
   for (int line = 0; line < kTopMargin; ++line) printer.PrintText("", Ending::kNewline);
-  WriteEntries(printer, run.state);
+  WriteEntries(printer, table, count);
   printer.PrintText("", Ending::kNewline);
   printer.PrintText("Check this list for duplicates.  To turn off one or the other",
                     Ending::kNewline);
@@ -51,11 +49,12 @@ void ReportOnPrinter(RunContext& run) {
 
 }  // namespace
 
-void ReportSameDates(RunContext& run) {
-  if (AskForPrinter(run)) {
-    ReportOnPrinter(run);
+void ReportSameDates(Console& console, Keyboard& keyboard, FileChannel& channel,
+                     const HolidayTable& table, int count) {
+  if (AskForPrinter(console, keyboard)) {
+    ReportOnPrinter(channel, table, count);
   } else {
-    WriteEntries(run.console, run.state);
+    WriteEntries(console, table, count);
   }
 }
 

@@ -67,9 +67,7 @@ void DrawBanner(Console& console) {
   console.PrintText("Version 2.0", Ending::kNewline);
 }
 
-void ListSwapFiles(RunContext& run) {
-  Console& console = run.console;
-  const Settings& settings = run.state.Settings;
+void ListSwapFiles(Console& console, const Settings& settings) {
   console.PrintNumber(settings.SwapCount, Ending::kNone);
   console.PrintText(" Files to randomly swap when it is a non-holiday", Ending::kNewline);
   console.PrintText("Those files are:", Ending::kNewline);
@@ -88,8 +86,7 @@ void ListSwapFiles(RunContext& run) {
 
 }  // namespace
 
-void ShowTitleScreen(RunContext& run) {
-  Console& console = run.console;
+void ShowTitleScreen(Console& console, const Settings& settings, const TodayTexts& today) {
   DrawPanel(console);
   DrawBanner(console);
 
@@ -97,14 +94,13 @@ void ShowTitleScreen(RunContext& run) {
   console.SetColor(kTextForeground, 0);
   console.PrintText("Analyzing Today's date, one moment.", Ending::kNewline);
   console.MoveCursor(12, 1);
-  const TodayTexts& today = run.state.TodayTexts;
   console.PrintText(today.MonthName, Ending::kNone);
   console.PrintText(" ", Ending::kNone);
   console.PrintText(today.DayText, Ending::kNone);
   console.PrintText(", ", Ending::kNone);
   console.PrintText(today.YearText, Ending::kNewline);
 
-  ListSwapFiles(run);
+  ListSwapFiles(console, settings);
 }
 
 }  // namespace talact

@@ -2,12 +2,15 @@
 // screens the random pick can choose from.
 #pragma once
 
-#include "run/run_context.h"
+#include "calendar/today_date.h"
+#include "core/console.h"
+#include "settings/settings.h"
 
 namespace talact {
 
-// Expects the cursor at row 1, column 1 of a cleared screen; leaves colours (15, 0) in force
-// and the cursor below the empty row that ends the swap list.
-void ShowTitleScreen(RunContext& run);
+// Expects the cursor at row 1, column 1 of a cleared screen; shows today's date and the swap
+// screens of `settings`. Leaves colours (15, 0) in force and the cursor below the empty row that
+// ends the swap list.
+void ShowTitleScreen(Console& console, const Settings& settings, const TodayTexts& today);
 
 }  // namespace talact

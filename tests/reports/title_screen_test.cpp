@@ -33,31 +33,30 @@ Color ColorAt(const Console& console, int row, int column) {
 class TitleScreenTest : public ::testing::Test {
  protected:
   void Show(std::int16_t swap_count, const std::vector<std::string>& names) {
-    auto& state = step.state;
-    state.TodayTexts = {"DECEMBER", "05", "1992"};
-    state.Settings.SwapCount = swap_count;
-    for (std::size_t i = 0; i < names.size(); ++i) state.Settings.SwapFiles[i + 1] = names[i];
-    ShowTitleScreen(step.context);
+    Settings settings;
+    settings.SwapCount = swap_count;
+    for (std::size_t i = 0; i < names.size(); ++i) settings.SwapFiles[i + 1] = names[i];
+    ShowTitleScreen(console, settings, {"DECEMBER", "05", "1992"});
   }
   [[nodiscard]] std::string Cells(int row, int column, std::size_t width) const {
     std::string text;
     for (std::size_t i = 0; i < width; ++i) {
-      text.push_back(static_cast<char>(step.console.CharAt(row, column + static_cast<int>(i))));
+      text.push_back(static_cast<char>(console.CharAt(row, column + static_cast<int>(i))));
     }
     return text;
   }
 
-  RunHarness harness;
-  RunParts step{harness.Host()};
+  testing::TranscriptSink sink;
+  Console console{sink};
 };
 
 // The panel, its shadow, the banner and the version, cell by cell and colour by colour, as
 // tests/reports/golden/title_screen.txt shows them.
 TEST_F(TitleScreenTest, WholeScreenMatchesItsGoldenDump) {
   Show(0, {});
-  testing::CheckGolden("tests/reports/golden/title_screen.txt", testing::ScreenDump(step.console));
-  EXPECT_EQ(step.console.Foreground(), 15);
-  EXPECT_EQ(step.console.Background(), 0);
+  testing::CheckGolden("tests/reports/golden/title_screen.txt", testing::ScreenDump(console));
+  EXPECT_EQ(console.Foreground(), 15);
+  EXPECT_EQ(console.Background(), 0);
 }
 
 TEST(GlyphTest, DrawGlyphPlacesThreeRowsAndStepsSevenWhateverTheWidth) {
@@ -84,9 +83,9 @@ TEST(GlyphTest, DrawGlyphPlacesThreeRowsAndStepsSevenWhateverTheWidth) {
 
 TEST_F(TitleScreenTest, FixedTextsAndDateLine) {
   Show(0, {});
-  for (int r = 8; r <= 10; ++r) EXPECT_EQ(step.console.RowText(r), "") << r;
-  EXPECT_EQ(step.console.RowText(11), "Analyzing Today's date, one moment.");
-  EXPECT_EQ(step.console.RowText(12), "DECEMBER 05, 1992");
+  for (int r = 8; r <= 10; ++r) EXPECT_EQ(console.RowText(r), "") << r;
+  EXPECT_EQ(console.RowText(11), "Analyzing Today's date, one moment.");
+  EXPECT_EQ(console.RowText(12), "DECEMBER 05, 1992");
 }
 
 struct SwapListCase {
@@ -139,9 +138,9 @@ TEST_P(SwapListTest, RowsBelowTheDate) {
     EXPECT_EQ(text.find_first_not_of(' ', expected.size()), std::string::npos) << "row " << row;
     ++row;
   }
-  EXPECT_EQ(step.console.CursorRow(), row);
-  EXPECT_EQ(step.console.CursorColumn(), 1);
-  EXPECT_EQ(ColorAt(step.console, 13, 1), (Color{15, 0}));
+  EXPECT_EQ(console.CursorRow(), row);
+  EXPECT_EQ(console.CursorColumn(), 1);
+  EXPECT_EQ(ColorAt(console, 13, 1), (Color{15, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SwapListTest, ::testing::ValuesIn(kSwapListCases),
@@ -151,8 +150,8 @@ TEST_F(TitleScreenTest, CountAboveTheStoredNamesPrintsTheCountButOnlyStoredNames
   std::vector<std::string> names;
   for (int i = 1; i <= kMaxSwapFiles; ++i) names.push_back("S" + std::to_string(i) + ".BBS");
   Show(150, names);
-  step.console.Settle(true);
-  const std::string& transcript = harness.sink.text;
+  console.Settle(true);
+  const std::string& transcript = sink.text;
   EXPECT_EQ(CountOf(transcript, "\n 150  Files to randomly swap when it is a non-holiday\n"), 1);
   EXPECT_EQ(CountOf(transcript, "\n" + kIndent + "S"), kMaxSwapFiles);
   EXPECT_NE(transcript.find("\n" + kIndent + "S100.BBS\n\n"), std::string::npos);

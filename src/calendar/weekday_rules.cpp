@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calendar/weekday.h"
+#include "core/number_value.h"
 
 namespace talact {
 

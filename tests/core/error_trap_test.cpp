@@ -42,9 +42,9 @@ TEST_P(EndingErrorTest, ShowsItsTextAndEndsTheRun) {
   EXPECT_TRUE(Ends([&] { trap.RaiseError(GetParam().number, "/board/x"); }));
   EXPECT_EQ(Transcript(), GetParam().transcript);
   ASSERT_EQ(diagnostics.lines.size(), 1U);
-  EXPECT_EQ(diagnostics.lines[0].rfind(
-                "error " + std::to_string(GetParam().number) + ": /board/x: ", 0),
-            0U)
+  EXPECT_EQ(
+      diagnostics.lines[0].rfind("error " + std::to_string(GetParam().number) + ": /board/x: ", 0),
+      0U)
       << diagnostics.lines[0];
 }
 

@@ -10,9 +10,9 @@
 namespace talact {
 namespace {
 
+using testing::CheckGolden;
 using testing::PrepareReportBoard;
 using testing::RunHarness;
-using testing::CheckGolden;
 
 const std::string kGoldenDir = "tests/reports/golden/";
 

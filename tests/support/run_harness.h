@@ -64,5 +64,4 @@ class RunHarness {
   void WriteStandardBoard(const std::vector<std::string>& swap_files = {}, bool ansi = true);
 };
 
-
 }  // namespace talact::testing

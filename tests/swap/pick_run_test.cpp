@@ -168,10 +168,10 @@ TEST_F(PickTest, EmptyPickedScreenIsDeletedAndReplacedByTheDefault) {
   harness.dir.Write("HOL/BLANK.BBS", "");
   const auto result = RunOn(kLeapDay);
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 TranscriptOf(Then({"No holiday today...", "BLANK.BBS",
-                                             "BLANK.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
-                                            "#1 DONE,"))));
+  EXPECT_TRUE(EndsWithSwapOutput(
+      result.transcript, TranscriptOf(Then({"No holiday today...", "BLANK.BBS",
+                                            "BLANK.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
+                                           "#1 DONE,"))));
   EXPECT_FALSE(harness.dir.Exists("HOL/BLANK.BBS"));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kDefaultBbsCredited);
   EXPECT_EQ(result.state.PickedName, "TALACT.BBS");
@@ -182,10 +182,10 @@ TEST_F(PickTest, MissingPickWithoutTheDefaultScreenEndsInTheCreditStep) {
   std::remove(harness.dir.Path("HOL/TALACT.BBS").c_str());
   const auto result = RunOn(kLeapDay);
   EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 TranscriptOf(Then({"No holiday today...", "GONE.BBS",
-                                             "GONE.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
-                                            "TARGET FILE DOES NOT EXIST."))));
+  EXPECT_TRUE(EndsWithSwapOutput(
+      result.transcript, TranscriptOf(Then({"No holiday today...", "GONE.BBS",
+                                            "GONE.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
+                                           "TARGET FILE DOES NOT EXIST."))));
   ASSERT_EQ(result.diagnostics.size(), 3U) << "the repair, the failed copy, the end of the run";
   EXPECT_EQ(result.diagnostics[0].rfind("warning 251: ", 0), 0U) << result.diagnostics[0];
   EXPECT_NE(result.diagnostics[1].find("TALACT.BBS"), std::string::npos) << result.diagnostics[1];

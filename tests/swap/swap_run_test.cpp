@@ -28,7 +28,7 @@ TEST_F(HolidayRunTest, CopiesBothHolidayScreensAndCreditsThem) {
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
                                  TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
-                                        "Adding credits to file...", "#1 DONE, #2 DONE."})));
+                                               "Adding credits to file...", "#1 DONE, #2 DONE."})));
   EXPECT_TRUE(result.diagnostics.empty());
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
@@ -44,7 +44,7 @@ TEST_F(HolidayRunTest, MissingHolidayScrFallsBackOnTheDefaultScr) {
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
                                  TranscriptOf({"XMAS.BBS", "TALACT.SCR", "One moment please...",
-                                        "Adding credits to file...", "#1 DONE, #2 DONE."})));
+                                               "Adding credits to file...", "#1 DONE, #2 DONE."})));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kDefaultScrCredited);
 }
@@ -56,7 +56,7 @@ TEST_F(HolidayRunTest, MissingHolidayBbsIsReplacedByTheDefaultAndItsScrStillLook
   EXPECT_TRUE(EndsWithSwapOutput(
       result.transcript,
       TranscriptOf({"xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "XMAS.SCR",
-             "One moment please...", "Adding credits to file...", "#1 DONE, #2 DONE."})));
+                    "One moment please...", "Adding credits to file...", "#1 DONE, #2 DONE."})));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kDefaultBbsCredited);
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
 }
@@ -67,8 +67,9 @@ TEST_F(HolidayRunTest, NoScrScreenAtAllLeavesNoScrTargetAndTheCreditStepEnds) {
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript, TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...",
-                                "#1 DONE, TARGET FILE DOES NOT EXIST."})));
+      result.transcript,
+      TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...",
+                    "#1 DONE, TARGET FILE DOES NOT EXIST."})));
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit))
       << "the .BBS target stays credited";
   EXPECT_FALSE(harness.dir.Exists("BOARD/WELCOME.SCR"));
@@ -182,8 +183,9 @@ TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript, TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
-                                "Adding credits to file...", "TARGET FILE DOES NOT EXIST."})));
+      result.transcript,
+      TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
+                    "TARGET FILE DOES NOT EXIST."})));
   ASSERT_EQ(result.diagnostics.size(), 2U);  // the copy's line, then the end of the run
   EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("BOARD/WELCOME.BBS")), std::string::npos)
       << result.diagnostics[0];
@@ -211,8 +213,9 @@ TEST_F(HolidayRunTest, TargetWriteThatFailsHalfwayLeavesNoTargetAndNoTemporary) 
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript, TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
-                                "Adding credits to file...", "TARGET FILE DOES NOT EXIST."})));
+      result.transcript,
+      TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
+                    "TARGET FILE DOES NOT EXIST."})));
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.SCR") << "no half-written .BBS target";
 }
 

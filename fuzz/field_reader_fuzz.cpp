@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/number_value.h"
 #include "core/errors.h"
 #include "core/field_reader.h"
+#include "core/number_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/number_value.h"
 #include "calendar/text_slice.h"
+#include "core/number_value.h"
 
 namespace talact {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/number_value.h"
 #include "calendar/text_slice.h"
+#include "core/number_value.h"
 
 namespace talact {
 

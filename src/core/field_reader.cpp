@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/number_value.h"
 #include "core/errors.h"
+#include "core/number_value.h"
 
 namespace talact {
 

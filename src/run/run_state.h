@@ -12,19 +12,19 @@
 namespace talact {
 
 struct RunState {
+  // What the setup files say.
   talact::Settings Settings;
-
   talact::SwitchFlags SwitchFlags{};
 
+  // Today and this year's table. The date text is read from the clock once per run ("MM-DD-YYYY"),
+  // so every step sees the same day; the rest is set with the table.
+  std::string DateText;
+  CalendarDate Today;
   talact::HolidayTable HolidayTable{};
   std::int16_t HolidayCount = 0;
-
-  // Today's date as "MM-DD-YYYY", read from the clock once per run: every step sees the same day.
-  std::string DateText;
-  talact::TodayTexts TodayTexts;  // set by a swap run only
-  CalendarDate Today;             // set with the holiday table
-
   std::string TodayCode;  // 4 characters; four blanks when today is no holiday
+
+  // What the swap run chose and did.
   std::string PickedName;
   std::string SourceBbs;
   std::string SourceScr;

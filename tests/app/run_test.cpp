@@ -71,13 +71,18 @@ TEST(LineEndRunTest, SetupFilesWithLfLineEndsRunAsWithCrLf) {
   EXPECT_EQ(transcripts[1], transcripts[0]);
 }
 
+// Only a swap run shows the title screen, with today's date below the banner.
+bool ShowsTheTitle(const testing::RunResult& result) {
+  return result.transcript.find("\nAnalyzing Today's date, one moment.\n") != std::string::npos;
+}
+
 TEST_F(RunTest, MissingSwitchListEnablesEveryHolidayAndGoesOnToTheCommandWord) {
   harness.WriteStandardBoard();
   harness.dir.Write("ONOFF.LST", "");
   const auto result = harness.Run({"list"});
   EXPECT_EQ(result.status, 0);
   for (int i = 1; i <= 102; ++i) EXPECT_EQ(result.state.SwitchFlags[i], 1) << i;
-  EXPECT_TRUE(result.state.TodayTexts.MonthName.empty()) << "LIST is no swap run";
+  EXPECT_FALSE(ShowsTheTitle(result)) << "LIST is no swap run";
 }
 
 struct WordCase {
@@ -92,7 +97,7 @@ TEST_P(CommandWordTest, OnlyTheWholeWordIsACommand) {
   harness.WriteStandardBoard();
   const auto result = harness.Run(GetParam().words);
   EXPECT_EQ(result.status, 0) << result.transcript;
-  EXPECT_EQ(!result.state.TodayTexts.MonthName.empty(), GetParam().swap_run) << result.transcript;
+  EXPECT_EQ(ShowsTheTitle(result), GetParam().swap_run) << result.transcript;
 }
 
 const WordCase kWordCases[] = {

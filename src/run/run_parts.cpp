@@ -11,8 +11,8 @@ RunParts::RunParts(const Platform& platform)
     : console(platform.console),
       channel(platform.files, platform.printer),
       trap(console, platform.keyboard, platform.diagnostics),
-      context{{console, platform.keyboard, channel, platform.files, platform.clock,
-               platform.random, platform.diagnostics, trap},
+      context{{console, platform.keyboard, channel, platform.files, platform.clock, platform.random,
+               platform.diagnostics, trap},
               state},
       diagnostics_(platform.diagnostics) {
   try {

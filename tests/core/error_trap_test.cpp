@@ -110,8 +110,8 @@ TEST_F(ErrorTrapTest, AHugeNumberInTheReasonIsShortenedToo) {
     trap.Handle(
         ServiceError(kOverflow, "/x/TALACT.CFG", "number too large for its field: " + number));
   }));
-  ASSERT_EQ(harness.diagnostics.lines.size(), 1U);
-  const std::string& line = harness.diagnostics.lines[0];
+  ASSERT_EQ(diagnostics.lines.size(), 1U);
+  const std::string& line = diagnostics.lines[0];
   EXPECT_LT(line.size(), 300U);
   EXPECT_EQ(line.rfind("error 6: /x/TALACT.CFG: number too large for its field: 999", 0), 0U);
   EXPECT_TRUE(line.ends_with("999...999" + std::string(117, '9'))) << line;

@@ -54,7 +54,7 @@ std::string ScreenDump(const Console& console) {
   std::string foreground = "foreground\n";
   std::string background = "background\n";
   for (int row = 1; row <= kScreenRows; ++row) {
-    text += RowLabel(row) + Cp437ForDisplay(console.RowText(row), true) + "\n";
+    text += RowLabel(row) + Cp437ForDisplay(console.RowText(row), Charset::kUtf8) + "\n";
     foreground += RowLabel(row);
     background += RowLabel(row);
     for (int column = 1; column <= kScreenColumns; ++column) {

@@ -42,7 +42,4 @@ std::string CommandTail(const std::vector<std::string>& words);
 // Whether the words ask for a report (LIST or CHECK), which changes no file.
 bool IsReport(const std::vector<std::string>& words);
 
-// Whether the words ask for a report (LIST or CHECK), which changes no file.
-bool IsReport(const std::vector<std::string>& words);
-
 }  // namespace talact

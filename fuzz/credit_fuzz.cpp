@@ -59,6 +59,7 @@ class StringOutput final : public talact::OutputFile {
     Check(!committed);
     bytes_.append(bytes);
   }
+  void Finish() override {}
   void Commit() override { committed = true; }
   [[nodiscard]] const std::string& bytes() const { return bytes_; }
   bool committed = false;

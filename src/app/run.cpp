@@ -8,10 +8,7 @@
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
 #include "reports/title_screen.h"
-#include "swap/copy_screens.h"
-#include "swap/credit_lines.h"
-#include "swap/remove_targets.h"
-#include "swap/today_screens.h"
+#include "swap/swap_run.h"
 
 namespace talact {
 
@@ -39,11 +36,8 @@ Command CommandOf(const std::string& tail) {
 
 void SwapScreens(RunContext& run) {
   ShowTitleScreen(run.console, run.state.Settings, ReadTodayTexts(run.state.DateText));
-  RemoveTargets(run);
   BuildHolidayTable(run);
-  DetermineTodayHoliday(run);
-  CopyTodayScreens(run);
-  AddCreditLines(run);
+  SwapTodayScreens(run);
 }
 
 void RunCommand(RunContext& run, Command command) {

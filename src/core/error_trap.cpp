@@ -48,7 +48,7 @@ void ErrorTrap::RaiseError(int number, std::string_view host_path, std::string_v
       return;
     case kNoTargetFile:
       console_.PrintText("TARGET FILE DOES NOT EXIST.", Ending::kNewline);
-      End(number, host_path, "the target display file is missing or empty");
+      End(number, host_path, "today's screen was not put in place of the target display file");
     default:
       console_.PrintNumber(number, Ending::kNewline);
       End(number, host_path, "error raised");

@@ -1,6 +1,7 @@
 // The program's only test for the presence of a file.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/file_channel.h"
@@ -9,10 +10,15 @@
 
 namespace talact {
 
-// 1 when the named file is there with at least one byte, else 0. A file of 0 bytes counts as
-// absent and is removed; a missing file stays missing (nothing is created). A directory that
-// does not exist raises 76; a name that is a directory raises 75. The channel must be closed (55).
-int FileProbe(FileSystem& files, const FileChannel& channel, std::string_view dos_name);
-int FileProbe(RunServices& run, std::string_view dos_name);
+struct ProbedFile {
+  std::string path;      // the host path the name leads to, in the letter case found on disk
+  bool present = false;  // a regular file of at least one byte is there
+};
+
+// A file of 0 bytes counts as absent, and stays as it is: the probe changes nothing on disk. A
+// directory that does not exist raises 76; a name that is a directory raises 75. The channel
+// must be closed (55).
+ProbedFile FileProbe(FileSystem& files, const FileChannel& channel, std::string_view dos_name);
+ProbedFile FileProbe(RunServices& run, std::string_view dos_name);
 
 }  // namespace talact

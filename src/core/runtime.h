@@ -6,6 +6,7 @@
 // the files, which stay real (a fresh temporary directory per test).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,7 +65,17 @@ class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual void Write(std::string_view bytes) = 0;
+  // The last byte is written: the file reaches the disk whole, still beside its target, so that
+  // several files can be made ready before any of them takes its place.
+  virtual void Finish() = 0;
+  // Puts the file in place of its target (finishing it first when that was not done).
   virtual void Commit() = 0;
+};
+
+// Held until dropped.
+class DirectoryLock {
+ public:
+  virtual ~DirectoryLock() = default;
 };
 
 // The disk, addressed by host paths. `Resolve` turns the program's DOS-style names into them.
@@ -86,6 +97,22 @@ class FileSystem {
   // A new file that replaces `path` whole at its `Commit`.
   [[nodiscard]] virtual std::unique_ptr<OutputFile> OpenWrite(const std::string& path) = 0;
   virtual void Remove(const std::string& path) = 0;
+
+  // The exclusive lock of a directory (the directory itself: no file is made for it), waiting
+  // at most `wait` while another process holds it. While it is held no other run writes there,
+  // so the temporaries found in it were left by runs that died, and they go.
+  struct Lock {
+    enum class Outcome : std::uint8_t { kHeld, kBusy, kUnsupported };
+    Outcome outcome = Outcome::kHeld;
+    std::unique_ptr<DirectoryLock> held;  // kHeld
+    std::chrono::milliseconds waited{};   // kBusy: for how long
+    std::string reason;                   // kUnsupported: the host's, for a warning
+  };
+  // Throws `ServiceError` when the directory cannot be opened.
+  [[nodiscard]] virtual Lock LockDirectory(const std::string& path,
+                                           std::chrono::milliseconds wait) = 0;
+  // The names made, replaced and removed in a directory reach the disk.
+  virtual void SyncDirectory(const std::string& path) = 0;
 };
 
 // The printer ("LPT1"): a device that takes whole lines. Failures throw `ServiceError` with

@@ -3,15 +3,18 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
+#include <thread>
 
 #include "core/errors.h"
 #include "core/text_case.h"
@@ -101,9 +104,10 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
 
 constexpr std::string_view kTemporaryPrefix = ".talact-";
 
-// A run killed while writing leaves its temporary behind; the next write into the same directory
-// removes those whose process is gone. The process number in the name keeps a live run's own.
-void SweepStaleTemporaries(const std::string& directory) {
+// A killed run leaves its temporary behind. The holder of a directory's lock is its only writer,
+// so it removes every temporary there; without the lock only those whose process is gone go.
+// The process number in the name tells a live run's own.
+void SweepTemporaries(const std::string& directory, bool locked) {
   DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
@@ -113,10 +117,19 @@ void SweepStaleTemporaries(const std::string& directory) {
     char* end = nullptr;
     const long pid = std::strtol(rest.c_str(), &end, 10);
     if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
-    ::unlink((directory + "/" + std::string(name)).c_str());
+    if (!locked && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+    ::unlinkat(::dirfd(dir), std::string(name).c_str(), 0);
   }
   ::closedir(dir);
+}
+
+// A replaced file keeps its owner, group and mode, as an edit in place would: the mode always,
+// the owner and group where the host allows it.
+void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path) {
+  // Only root may give a file away; the group then, where the run is one of its members.
+  [[maybe_unused]] const bool kept = ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
+                                     ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
+  if (::fchmod(fd, target.st_mode & 07777) != 0) Fail(errno, path);
 }
 
 // Writes beside the target and renames over it on Commit: a reader sees the old file or the
@@ -130,24 +143,28 @@ class ReplacingOutputFile final : public OutputFile {
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
-    const std::string directory = DirectoryOf(path_);
-    if (temporaries.swept.insert(directory).second) SweepStaleTemporaries(directory);
-    // A new file gets the usual mode (the umask applies); a replaced one keeps its own.
-    const mode_t mode = exists ? target.st_mode & 07777 : 0666;
     const std::string stem =
-        directory + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
+        DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
+    // Private until it has the owner and mode of the file it replaces; a new file gets the
+    // usual mode, less the umask.
+    const mode_t mode = exists ? 0600 : 0666;
     for (unsigned attempt = 0; fd_ < 0; ++attempt) {
       temp_ = stem + std::to_string(++temporaries.made);
       fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd_ < 0 && (errno != EEXIST || attempt > 100)) Fail(errno, exists ? path_ : temp_);
+      if (fd_ < 0 && (errno != EEXIST || attempt > 100)) Fail(errno, path_);
     }
-    if (exists) ::fchmod(fd_, mode);
-  }
-  ~ReplacingOutputFile() override {
-    if (fd_ >= 0) {
+    if (!exists) return;
+    try {
+      KeepOwnerAndMode(fd_, target, path_);
+    } catch (const ServiceError&) {
       ::close(fd_);
       ::unlink(temp_.c_str());
+      throw;
     }
+  }
+  ~ReplacingOutputFile() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(temp_.c_str());
   }
   ReplacingOutputFile(const ReplacingOutputFile&) = delete;
   ReplacingOutputFile& operator=(const ReplacingOutputFile&) = delete;
@@ -161,20 +178,21 @@ class ReplacingOutputFile final : public OutputFile {
     if (pending_.size() >= kFlushSize) Flush();
   }
 
-  void Commit() override {
+  void Finish() override {
+    if (fd_ < 0) return;
     Flush();
+    // On the disk before the rename, so that a power cut leaves the old file or the new one,
+    // never an empty one.
+    if (::fdatasync(fd_) != 0) Fail(errno, path_);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-      const int error = errno;
-      ::unlink(temp_.c_str());
-      Fail(error, path_);
-    }
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
-      const int error = errno;
-      ::unlink(temp_.c_str());
-      Fail(error, path_);
-    }
+    if (::close(fd) != 0) Fail(errno, path_);
+  }
+
+  void Commit() override {
+    Finish();
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) Fail(errno, path_);
+    committed_ = true;
   }
 
  private:
@@ -188,6 +206,18 @@ class ReplacingOutputFile final : public OutputFile {
   std::string temp_;
   std::string pending_;
   int fd_ = -1;
+  bool committed_ = false;
+};
+
+class HeldLock final : public DirectoryLock {
+ public:
+  explicit HeldLock(int fd) : fd_(fd) {}
+  ~HeldLock() override { ::close(fd_); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  int fd_;
 };
 
 bool Exists(const std::string& path) {
@@ -284,6 +314,47 @@ std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) 
 
 void PosixFileSystem::Remove(const std::string& path) {
   if (::unlink(path.c_str()) != 0) Fail(errno, path);
+}
+
+FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
+                                                std::chrono::milliseconds wait) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) throw ServiceError(kPathNotFound, path, "no such directory");
+    Fail(errno, path);
+  }
+  Lock lock;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  std::chrono::milliseconds pause{1};
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    const auto now = std::chrono::steady_clock::now();
+    if (error != EWOULDBLOCK || now >= deadline) {
+      ::close(fd);
+      lock.outcome = error == EWOULDBLOCK ? Lock::Outcome::kBusy : Lock::Outcome::kUnsupported;
+      lock.waited = wait;
+      lock.reason = std::strerror(error);
+      if (lock.outcome == Lock::Outcome::kUnsupported) SweepTemporaries(path, false);
+      return lock;
+    }
+    // Polled rather than waited for, so that the wait has its bound without a timer signal.
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::milliseconds{20});
+  }
+  SweepTemporaries(path, true);
+  lock.held = std::make_unique<HeldLock>(fd);
+  return lock;
+}
+
+void PosixFileSystem::SyncDirectory(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail(errno, path);
+  // Some file systems cannot sync a directory (and need not): that is no failure.
+  const int error = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
+  ::close(fd);
+  if (error != 0) Fail(error, path);
 }
 
 }  // namespace talact

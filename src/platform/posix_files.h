@@ -1,7 +1,6 @@
 // The disk of a POSIX host.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "core/runtime.h"
@@ -15,10 +14,8 @@ class PosixFileSystem final : public FileSystem {
   explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
       : environment_(environment), working_directory_(std::move(working_directory)) {}
 
-  // What this run knows of its temporary files: the directories whose stale temporaries it has
-  // removed already, and how many it has made (which tells its own apart).
+  // How many temporary files this run has made, which keeps their names apart.
   struct Temporaries {
-    std::set<std::string> swept;
     unsigned made = 0;
   };
 
@@ -27,6 +24,9 @@ class PosixFileSystem final : public FileSystem {
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path) override;
   void Remove(const std::string& path) override;
+  [[nodiscard]] Lock LockDirectory(const std::string& path,
+                                   std::chrono::milliseconds wait) override;
+  void SyncDirectory(const std::string& path) override;
 
  private:
   const Environment& environment_;

@@ -24,23 +24,11 @@ struct RunState {
   std::int16_t HolidayCount = 0;
   std::string TodayCode;  // 4 characters; four blanks when today is no holiday
 
-  // What the swap run chose and did.
+  // What the swap run chose: the picked name (or today's code) and today's screens, after any
+  // fallback to the default screen.
   std::string PickedName;
   std::string SourceBbs;
   std::string SourceScr;
-
-  // Which swap screen the random pick copied itself, if any.
-  enum class PickCopy : std::uint8_t { kNone, kBbs, kScr };
-  PickCopy PickCopied = PickCopy::kNone;
-
-  // Targets that this run's copy wrote with the credit line in place already.
-  bool CreditedBbs = false;
-  bool CreditedScr = false;
-
-  // Host names of the targets that `RemoveTargets` removed, so that the new targets keep the
-  // exact names (letter case included) the board knew them by. Empty when there was none.
-  std::string RemovedTargetBbs;
-  std::string RemovedTargetScr;
 };
 
 }  // namespace talact

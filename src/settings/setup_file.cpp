@@ -6,7 +6,7 @@ namespace talact {
 
 std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
                                        std::string_view dos_name) {
-  if (FileProbe(files, channel, dos_name) == 0) return std::nullopt;
+  if (!FileProbe(files, channel, dos_name).present) return std::nullopt;
   channel.Open(dos_name);
   SetupText text{channel.HostPath(), channel.ReadText()};
   channel.Close();

@@ -17,7 +17,7 @@ struct SetupText {
 };
 
 // Returns the bytes of the named file up to its end-of-file byte, or nothing when the probe finds
-// it absent (missing, or empty and removed). Uses the channel and leaves it closed.
+// it absent (missing, or empty). Uses the channel and leaves it closed.
 std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
                                        std::string_view dos_name);
 

@@ -1,20 +1,19 @@
-// Puts the credit line in place of the first line of each target.
+// The credit step: the credit line of each target this run has put in place.
 #pragma once
 
-#include <string_view>
-
 #include "run/run_context.h"
+#include "swap/board_targets.h"
+#include "swap/swap_execution.h"
+#include "swap/swap_plan.h"
+#include "swap/targets.h"
 
 namespace talact {
 
-inline constexpr std::string_view kBbsCredit =
-    "@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet";
-inline constexpr std::string_view kScrCredit =
-    "\x1b[0;1m@CLS@Talact! ver2.0 Holiday Screen Swapper by Maro Quillet";
-
-// Rewrites the .BBS target ("#1 DONE, ") and, with the ANSI switch on, the .SCR target
-// ("#2 DONE."). After a random pick only the target the pick filled is credited. A target that
-// is absent ends the run (250). Each rewrite replaces its target whole or not at all.
-void AddCreditLines(RunContext& run);
+// Each target is written with its credit line in place of the screen's first line, so this
+// step only vouches for them: "#1 DONE, " for the .BBS target, "#2 DONE." for the .SCR one, each
+// only when the plan wrote a screen there. One that is not in place (its write failed) ends the
+// run (250).
+void AddCreditLines(RunContext& run, const SwapPlan& plan, const SwapOutcome& outcome,
+                    const BoardTargets& board);
 
 }  // namespace talact

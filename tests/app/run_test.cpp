@@ -32,10 +32,10 @@ TEST_F(RunTest, MissingConfigurationEndsListAndCheckToo) {
   EXPECT_EQ(harness.Run({"check"}).status, 1);
 }
 
-TEST_F(RunTest, EmptyConfigurationIsRemovedAndCountsAsMissing) {
+TEST_F(RunTest, EmptyConfigurationCountsAsMissingAndStays) {
   harness.dir.Write("TALACT.CFG", "");
   EXPECT_EQ(harness.Run().status, 1);
-  EXPECT_FALSE(harness.dir.Exists("TALACT.CFG"));
+  EXPECT_EQ(harness.dir.Read("TALACT.CFG"), "");
 }
 
 TEST_F(RunTest, ShortConfigurationEndsWithReadPastEnd) {

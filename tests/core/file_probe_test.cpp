@@ -18,25 +18,36 @@ class FileProbeTest : public ::testing::Test {
 
 TEST_F(FileProbeTest, OneBytePresentAndUnchangedEveryTime) {
   dir.Write("ONE.TXT", "x");
-  EXPECT_EQ(FileProbe(step.context, "ONE.TXT"), 1);
-  EXPECT_EQ(FileProbe(step.context, "ONE.TXT"), 1);
+  for (int i = 0; i < 2; ++i) {
+    const ProbedFile probed = FileProbe(step.context, "ONE.TXT");
+    EXPECT_TRUE(probed.present);
+    EXPECT_EQ(probed.path, dir.Path("ONE.TXT"));
+  }
   EXPECT_EQ(dir.Read("ONE.TXT"), "x");
 }
 
-TEST_F(FileProbeTest, EmptyFileIsAbsentAndRemoved) {
+// The probe once removed an empty file, which lost an operator's placeholder and, with two runs
+// at once, a file the other run had just found.
+TEST_F(FileProbeTest, EmptyFileIsAbsentAndStays) {
   dir.Write("EMPTY.TXT", "");
-  EXPECT_EQ(FileProbe(step.context, "EMPTY.TXT"), 0);
-  EXPECT_FALSE(dir.Exists("EMPTY.TXT"));
+  const ProbedFile probed = FileProbe(step.context, "empty.txt");
+  EXPECT_FALSE(probed.present);
+  EXPECT_EQ(probed.path, dir.Path("EMPTY.TXT")) << "the name as it is on disk";
+  EXPECT_EQ(dir.List(), "EMPTY.TXT");
 }
 
 TEST_F(FileProbeTest, MissingFileIsAbsentAndNothingIsCreated) {
-  EXPECT_EQ(FileProbe(step.context, "NONE.TXT"), 0);
+  const ProbedFile probed = FileProbe(step.context, "NONE.TXT");
+  EXPECT_FALSE(probed.present);
+  EXPECT_EQ(probed.path, dir.Path("NONE.TXT"));
   EXPECT_EQ(dir.List(), "");
 }
 
 TEST_F(FileProbeTest, NameMatchesAnotherLetterCase) {
   dir.Write("HOL/NEWY.BBS", "screen");
-  EXPECT_EQ(FileProbe(step.context, "hol\\NewY.BBS"), 1);
+  const ProbedFile probed = FileProbe(step.context, "hol\\NewY.BBS");
+  EXPECT_TRUE(probed.present);
+  EXPECT_EQ(probed.path, dir.Path("HOL/NEWY.BBS"));
 }
 
 TEST_F(FileProbeTest, MissingDirectoryRaises76AndDirectoryRaises75) {

@@ -58,7 +58,7 @@ Snapshot TakeSnapshot(const std::string& root) {
     if (IsTarget(path, targets)) continue;
     const auto now = after.find(path);
     if (now == after.end()) {
-      if (!bytes.empty()) faults += "  removed: " + PrintablePath(path) + "\n";
+      faults += "  removed: " + PrintablePath(path) + "\n";
     } else if (now->second != bytes) {
       faults += "  changed: " + PrintablePath(path) + "\n";
     }

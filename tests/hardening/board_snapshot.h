@@ -16,7 +16,7 @@ inline const std::string kDirectoryEntry = std::string("\0<directory>", 12);
 Snapshot TakeSnapshot(const std::string& root);
 
 // Everything in `after` is as in `before`, except the `targets` (relative paths, any letter
-// case), which may change, appear or go, and files of 0 bytes, which may be gone.
+// case), which may change, appear or go.
 ::testing::AssertionResult OnlyTargetsChanged(const Snapshot& before, const Snapshot& after,
                                               const std::set<std::string>& targets);
 

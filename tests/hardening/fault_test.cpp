@@ -1,7 +1,8 @@
 // A board on a sick host: directories that are read-only or missing, a target that is a
 // directory, screens that cannot be read, a disk that fills up, a printer with no room. Each run
-// ends or goes on as the steps say, with the number on the console and the reason on standard
-// error, and leaves each display file as it was, removed, or replaced whole.
+// ends as the steps say, with the number on the console and the reason on standard error, and
+// leaves each display file as it was or replaced whole: a target is put in place only once
+// every new one is written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -36,7 +37,6 @@ std::string Screen(const std::string& name) {
 // What a display file holds after the run.
 enum class After : std::uint8_t {
   kOld,       // the previous run's, untouched
-  kGone,      // removed, as every swap run does before it copies
   kCredited,  // today's screen with the credit line
   kLeft,      // not a file of ours (a directory): left as it was
 };
@@ -77,9 +77,6 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
       case After::kOld:
         EXPECT_EQ(harness.dir.Read(relative), old_bytes) << relative;
         break;
-      case After::kGone:
-        EXPECT_FALSE(harness.dir.Exists(relative)) << relative;
-        break;
       case After::kCredited:
         EXPECT_EQ(harness.dir.Read(relative), CrLf({std::string(credit), "picture of " + screen}))
             << relative;
@@ -94,7 +91,7 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
   InjectedFaults injected{harness.files};
 };
 
-TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetWholeOrGone) {
+TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetOldOrNew) {
   const FaultCase& param = GetParam();
   if (param.needs_permissions && ::geteuid() == 0) {
     GTEST_SKIP() << "permission bits do not stop root; the injected cases stand in for this one";
@@ -154,22 +151,23 @@ void MakeScreenUnreadable(RunHarness& harness) {
   std::filesystem::permissions(harness.dir.Path("HOL/xmas.BBS"), std::filesystem::perms::none);
 }
 
+// A copy that fails is reported on its own line, and the credit step then finds the .BBS
+// target not replaced (250): nothing was put in place.
 const FaultCase kFaultCases[] = {
-    // The board's directory refuses every change: nothing is removed, copied or credited.
     {"ReadOnlyBoard",
-     {{Job::kRemove, "BOARD/", EROFS}, {Job::kOpenWrite, "BOARD/", EROFS}},
+     {{Job::kOpenWrite, "BOARD/", EROFS}},
      nullptr,
      false,
-     70,
+     kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Read-only file system",
      After::kOld,
      After::kOld},
     {"BoardWithoutWritePermission",
-     {{Job::kRemove, "BOARD/", EACCES}, {Job::kOpenWrite, "BOARD/", EACCES}},
+     {{Job::kOpenWrite, "BOARD/", EACCES}},
      nullptr,
      false,
-     70,
+     kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Permission denied",
      After::kOld,
@@ -178,12 +176,11 @@ const FaultCase kFaultCases[] = {
      {},
      MakeBoardReadOnly,
      true,
-     70,
+     kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Permission denied",
      After::kOld,
      After::kOld},
-    // The copy of an unreadable screen fails; the credit step then finds no .BBS target.
     {"UnreadableScreen",
      {{Job::kOpenRead, "HOL/xmas.BBS", EACCES}},
      nullptr,
@@ -191,8 +188,8 @@ const FaultCase kFaultCases[] = {
      kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Permission denied",
-     After::kGone,
-     After::kCredited},
+     After::kOld,
+     After::kOld},
     {"ScreenFailingHalfway",
      {{Job::kRead, "HOL/xmas.BBS", EIO, 10}},
      nullptr,
@@ -200,8 +197,8 @@ const FaultCase kFaultCases[] = {
      kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Input/output error",
-     After::kGone,
-     After::kCredited},
+     After::kOld,
+     After::kOld},
     {"UnreadableScreenByItsMode",
      {},
      MakeScreenUnreadable,
@@ -209,9 +206,8 @@ const FaultCase kFaultCases[] = {
      kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Permission denied",
-     After::kGone,
-     After::kCredited},
-    // The disk fills up: a half-written file never takes a target's place.
+     After::kOld,
+     After::kOld},
     {"DiskFullDuringTheCopies",
      {{Job::kWrite, "BOARD/", ENOSPC, 10}},
      nullptr,
@@ -219,10 +215,8 @@ const FaultCase kFaultCases[] = {
      kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "No space left on device",
-     After::kGone,
-     After::kGone},
-    // A target is written once, with its credit line: a write that fails leaves no target, and
-    // the credit step finds it absent.
+     After::kOld,
+     After::kOld},
     {"DiskFullWhileWritingTheBbsTarget",
      {{Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 10}},
      nullptr,
@@ -230,40 +224,48 @@ const FaultCase kFaultCases[] = {
      kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "No space left on device",
-     After::kGone,
-     After::kCredited},
+     After::kOld,
+     After::kOld},
+    // The .BBS target was written whole, and stays beside its target all the same.
     {"DiskFullWhileWritingTheScrTarget",
      {{Job::kWrite, "BOARD/WELCOME.SCR", ENOSPC, 10}},
      nullptr,
      false,
      kNoTargetFile,
-     "BOARD/WELCOME.SCR",
+     "BOARD/WELCOME.BBS",
      "No space left on device",
-     After::kCredited,
-     After::kGone},
-    {"TargetFailingAtItsCommit",
+     After::kOld,
+     After::kOld},
+    {"ScrTargetNotReachingTheDisk",
+     {{Job::kFinish, "BOARD/WELCOME.SCR", EIO}},
+     nullptr,
+     false,
+     kNoTargetFile,
+     "BOARD/WELCOME.BBS",
+     "Input/output error",
+     After::kOld,
+     After::kOld},
+    {"BbsTargetFailingAtItsRename",
      {{Job::kCommit, "BOARD/WELCOME.BBS", EIO}},
      nullptr,
      false,
      kNoTargetFile,
      "BOARD/WELCOME.BBS",
      "Input/output error",
-     After::kGone,
-     After::kCredited},
-    // Yesterday's target could be neither removed nor replaced; rewriting it for its credit
-    // fails too, and it stays whole.
-    {"CreditRewriteOfAnOldTargetFailing",
-     {{Job::kRemove, "BOARD/WELCOME.BBS", EACCES},
-      {Job::kOpenRead, "HOL/xmas.BBS", EACCES},
-      {Job::kWrite, "BOARD/WELCOME.BBS", ENOSPC, 3}},
+     After::kOld,
+     After::kOld},
+    // Two renames are two steps: the first target is new by then, and the console says so.
+    {"ScrTargetFailingAtItsRename",
+     {{Job::kCommit, "BOARD/WELCOME.SCR", EIO}},
      nullptr,
      false,
-     kDiskFull,
-     "BOARD/WELCOME.BBS",
-     "No space left on device",
-     After::kOld,
-     After::kCredited},
-    // Directories that are not there or cannot be searched, and a target that is one.
+     kNoTargetFile,
+     "BOARD/WELCOME.SCR",
+     "Input/output error",
+     After::kCredited,
+     After::kOld},
+    // Directories that are not there or cannot be searched, and a target that is one: the run
+    // ends before it writes anything.
     {"UnsearchableScreenDirectory",
      {{Job::kStat, "HOL/", EACCES}},
      nullptr,
@@ -271,8 +273,8 @@ const FaultCase kFaultCases[] = {
      70,
      "HOL/TALACT.BBS",
      "Permission denied",
-     After::kGone,
-     After::kGone},
+     After::kOld,
+     After::kOld},
     {"MissingScreenDirectory",
      {},
      MoveScreenDirectoryAway,
@@ -280,8 +282,8 @@ const FaultCase kFaultCases[] = {
      76,
      "NOHOL",
      "no such directory",
-     After::kGone,
-     After::kGone},
+     After::kOld,
+     After::kOld},
     {"MissingBoardDirectory",
      {},
      MoveBoardDirectoryAway,
@@ -307,7 +309,7 @@ const FaultCase kFaultCases[] = {
      75,
      "BOARD/WELCOME.SCR",
      "is a directory",
-     After::kGone,
+     After::kOld,
      After::kLeft},
 };
 

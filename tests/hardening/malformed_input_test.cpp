@@ -67,7 +67,7 @@ class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {
     }
     harness.dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
     harness.dir.Write("BOARD/WELCOME.SCR", "yesterday's ansi\r\n");
-    harness.dir.Write("EMPTY.TXT", "");  // a probe may remove empty files, nothing else may
+    harness.dir.Write("EMPTY.TXT", "");  // counts as absent, and stays
   }
 
   // The host paths, relative to the board's root, the run may have written as its targets.
@@ -139,14 +139,16 @@ TEST_P(MalformedInputTest, FollowsTheReaderOrEndsWithAClearError) {
   const std::set<std::string> targets = Targets(result.state);
   EXPECT_TRUE(OnlyTargetsChanged(before, TakeSnapshot(harness.dir.path()), targets));
   if (param.error == 0) {
-    // A run that went to its end left a credited .BBS target (but after the pick of a .SCR
-    // screen), and any .SCR target it left is credited too.
+    // A run that went to its end left a credited .BBS target (an empty one beside a picked
+    // .SCR screen), and any .SCR target it left is credited too.
     const Settings& settings = result.state.Settings;
     const std::string bbs = Relative(settings.BoardDir + settings.TargetBbs);
     const std::string scr = Relative(settings.BoardDir + settings.TargetScr);
-    if (result.state.PickCopied != RunState::PickCopy::kScr) {
-      ASSERT_TRUE(harness.dir.Exists(bbs));
-      EXPECT_EQ(harness.dir.Read(bbs).rfind(kBbsCredit, 0), 0U);
+    ASSERT_TRUE(harness.dir.Exists(bbs));
+    if (const std::string bytes = harness.dir.Read(bbs); bytes.empty()) {
+      EXPECT_TRUE(harness.dir.Exists(scr)) << "an empty .BBS target without a .SCR pick";
+    } else {
+      EXPECT_EQ(bytes.rfind(kBbsCredit, 0), 0U);
     }
     if (harness.dir.Exists(scr)) {
       EXPECT_EQ(harness.dir.Read(scr).rfind(kScrCredit, 0), 0U);

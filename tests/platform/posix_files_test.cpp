@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "core/errors.h"
 #include "platform/dos_names.h"
@@ -112,14 +115,35 @@ TEST_F(PosixFilesTest, StatTellsWhetherTheDirectoryIsThere) {
 namespace talact {
 namespace {
 
-TEST_F(PosixFilesTest, TemporariesOfDeadRunsAreSweptAndLiveOnesKept) {
-  const std::string live = ".talact-" + std::to_string(::getpid()) + "-abcdef";
-  dir.Write("b/.talact-999999999-abcdef", "half a screen");
-  dir.Write("b/" + live, "being written");
+// The holder of a directory's lock is its only writer: every temporary there is a dead run's,
+// even one whose process number has come round again. Other files of the name stay.
+TEST_F(PosixFilesTest, LockHolderSweepsEveryTemporaryOfThatDirectory) {
+  const std::string reused = ".talact-" + std::to_string(::getpid()) + "-1";
+  dir.Write("b/.talact-999999999-7", "half a screen");
+  dir.Write("b/" + reused, "half of another");
   dir.Write("b/.talact-notes", "not ours");
-  dir.Write("b/from", "new");
-  CopyThrough(dir.Path("b/from"), dir.Path("b/to"));
-  EXPECT_EQ(dir.List("b"), live + " .talact-notes from to");
+  dir.Write("b/.talact-12x-1", "");
+  dir.Write("a/.talact-999999999-7", "another directory's");
+  const auto lock = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
+  ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
+  EXPECT_EQ(dir.List("b"), ".talact-12x-1 .talact-notes");
+  EXPECT_EQ(dir.List("a"), ".talact-999999999-7");
+}
+
+TEST_F(PosixFilesTest, LockIsExclusiveForItsWaitAndFreeOnceDropped) {
+  dir.MakeDir("b");
+  PosixFileSystem other{environment, dir.path()};
+  auto first = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
+  ASSERT_EQ(first.outcome, FileSystem::Lock::Outcome::kHeld);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(other.LockDirectory(dir.Path("b"), std::chrono::milliseconds{50}).outcome,
+            FileSystem::Lock::Outcome::kBusy);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{50});
+  first.held.reset();
+  EXPECT_EQ(other.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0}).outcome,
+            FileSystem::Lock::Outcome::kHeld);
+  EXPECT_EQ(dir.List("b"), "") << "no lock file is made";
+  EXPECT_ERROR_NUMBER((void)files.LockDirectory(dir.Path("none"), {}), kPathNotFound);
 }
 
 }  // namespace

@@ -142,12 +142,12 @@ TEST_F(LoadSettingsTest, ReadsTheFileOfTheCurrentDirectory) {
   EXPECT_EQ(*settings, Read({"1", "2", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
 }
 
-TEST_F(LoadSettingsTest, MissingOrEmptyFileIsAbsentAndAnEmptyOneIsRemoved) {
+TEST_F(LoadSettingsTest, MissingOrEmptyFileIsAbsentAndAnEmptyOneStays) {
   EXPECT_FALSE(Load().has_value());
   EXPECT_FALSE(harness.dir.Exists("TALACT.CFG")) << "nothing created";
   harness.dir.Write("TALACT.CFG", "");
   EXPECT_FALSE(Load().has_value());
-  EXPECT_FALSE(harness.dir.Exists("TALACT.CFG"));
+  EXPECT_EQ(harness.dir.Read("TALACT.CFG"), "");
 }
 
 TEST_F(LoadSettingsTest, ErrorsNameTheHostPath) {

@@ -81,7 +81,7 @@ TEST_F(LoadExtraHolidaysTest, MissingOrEmptyListGivesNoHolidaysAndNoError) {
   EXPECT_TRUE(Load().empty());
   harness.dir.Write("ADDHOL.LST", "");
   EXPECT_TRUE(Load().empty());
-  EXPECT_FALSE(harness.dir.Exists("ADDHOL.LST"));
+  EXPECT_EQ(harness.dir.Read("ADDHOL.LST"), "") << "an empty list stays";
   EXPECT_TRUE(harness.diagnostics.lines.empty());
 }
 

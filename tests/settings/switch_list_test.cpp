@@ -67,7 +67,7 @@ TEST(LoadSwitchFlagsTest, MissingOrEmptyListIsAbsent) {
   EXPECT_FALSE(LoadSwitchFlags(harness.files, step.channel).has_value());
   harness.dir.Write("ONOFF.LST", "");
   EXPECT_FALSE(LoadSwitchFlags(harness.files, step.channel).has_value());
-  EXPECT_FALSE(harness.dir.Exists("ONOFF.LST"));
+  EXPECT_EQ(harness.dir.Read("ONOFF.LST"), "") << "an empty list stays";
   harness.dir.Write("ONOFF.LST", List({"OFF"}));
   const auto flags = LoadSwitchFlags(harness.files, step.channel);
   ASSERT_TRUE(flags.has_value());

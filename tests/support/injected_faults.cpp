@@ -32,8 +32,13 @@ class FaultyInput final : public InputFile {
 class FaultyOutput final : public OutputFile {
  public:
   FaultyOutput(std::unique_ptr<OutputFile> real, std::string path,
-               const InjectedFaults::Fault* write, const InjectedFaults::Fault* commit)
-      : real_(std::move(real)), path_(std::move(path)), write_(write), commit_(commit) {}
+               const InjectedFaults::Fault* write, const InjectedFaults::Fault* finish,
+               const InjectedFaults::Fault* commit)
+      : real_(std::move(real)),
+        path_(std::move(path)),
+        write_(write),
+        finish_(finish),
+        commit_(commit) {}
   void Write(std::string_view bytes) override {
     if (write_ != nullptr && passed_ + bytes.size() > write_->after_bytes) {
       // What fits goes to the disk before it fills up.
@@ -44,7 +49,12 @@ class FaultyOutput final : public OutputFile {
     real_->Write(bytes);
     passed_ += bytes.size();
   }
+  void Finish() override {
+    if (finish_ != nullptr) InjectedFaults::Fail(finish_->error_code, path_);
+    real_->Finish();
+  }
   void Commit() override {
+    Finish();
     if (commit_ != nullptr) InjectedFaults::Fail(commit_->error_code, path_);
     real_->Commit();
   }
@@ -53,6 +63,7 @@ class FaultyOutput final : public OutputFile {
   std::unique_ptr<OutputFile> real_;
   std::string path_;
   const InjectedFaults::Fault* write_;
+  const InjectedFaults::Fault* finish_;
   const InjectedFaults::Fault* commit_;
   std::size_t passed_ = 0;
 };
@@ -94,13 +105,30 @@ std::unique_ptr<InputFile> InjectedFaults::OpenRead(const std::string& path) {
 std::unique_ptr<OutputFile> InjectedFaults::OpenWrite(const std::string& path) {
   if (const Fault* fault = FindForOpening(Job::kOpenWrite, path)) Fail(fault->error_code, path);
   const Fault* write = FindForOpening(Job::kWrite, path);
+  const Fault* finish = FindForOpening(Job::kFinish, path);
   const Fault* commit = FindForOpening(Job::kCommit, path);
-  return std::make_unique<FaultyOutput>(real_.OpenWrite(path), path, write, commit);
+  return std::make_unique<FaultyOutput>(real_.OpenWrite(path), path, write, finish, commit);
 }
 
 void InjectedFaults::Remove(const std::string& path) {
   if (const Fault* fault = Find(Job::kRemove, path)) Fail(fault->error_code, path);
   real_.Remove(path);
+}
+
+FileSystem::Lock InjectedFaults::LockDirectory(const std::string& path,
+                                               std::chrono::milliseconds wait) {
+  if (const Fault* fault = Find(Job::kLock, path)) {
+    Lock unsupported;
+    unsupported.outcome = Lock::Outcome::kUnsupported;
+    unsupported.reason = std::strerror(fault->error_code);
+    return unsupported;
+  }
+  return real_.LockDirectory(path, lock_wait.value_or(wait));
+}
+
+void InjectedFaults::SyncDirectory(const std::string& path) {
+  if (const Fault* fault = Find(Job::kSync, path)) Fail(fault->error_code, path);
+  real_.SyncDirectory(path);
 }
 
 }  // namespace talact::testing

@@ -90,6 +90,7 @@ class RecordingOutput final : public OutputFile {
     written += bytes.size();
     largest_write = std::max(largest_write, bytes.size());
   }
+  void Finish() override {}
   void Commit() override { committed = true; }
   bool keep = true;
   std::size_t written = 0;

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Picks, PickRunTest, ::testing::ValuesIn(kPickCases),
 
 class PickTest : public SwapRunTest {};
 
-TEST_F(PickTest, EmptyPickedScreenIsDeletedAndReplacedByTheDefault) {
+TEST_F(PickTest, EmptyPickedScreenStaysAndIsReplacedByTheDefault) {
   SetUpBoard({"BLANK.BBS"});
   harness.dir.Write("HOL/BLANK.BBS", "");
   const auto result = RunOn(kLeapDay);
@@ -172,7 +172,7 @@ TEST_F(PickTest, EmptyPickedScreenIsDeletedAndReplacedByTheDefault) {
       result.transcript, TranscriptOf(Then({"No holiday today...", "BLANK.BBS",
                                             "BLANK.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
                                            "#1 DONE,"))));
-  EXPECT_FALSE(harness.dir.Exists("HOL/BLANK.BBS"));
+  EXPECT_EQ(harness.dir.Read("HOL/BLANK.BBS"), "");
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kDefaultBbsCredited);
   EXPECT_EQ(result.state.PickedName, "TALACT.BBS");
 }

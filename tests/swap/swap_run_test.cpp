@@ -1,5 +1,5 @@
-// Whole swap runs on a holiday: removal of the old targets, the copy of today's screens with
-// its fallbacks and errors, and the credit step behind them.
+// Whole swap runs on a holiday: the copy of today's screens over the old targets with its
+// fallbacks and errors, and the credit step behind them.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,15 +15,25 @@ constexpr const char* kChristmas = "12-25-1992";
 
 const std::string kDefaultBbsCredited = CrLf({std::string(kBbsCredit), "default bbs line 2"});
 const std::string kDefaultScrCredited = CrLf({std::string(kScrCredit), "default scr line 2"});
+const std::string kOldBbs = "yesterday's screen\r\n";
+const std::string kOldScr = "yesterday's ansi\r\n";
 
 class HolidayRunTest : public SwapRunTest {
  protected:
   void SetUp() override { SetUpBoard(); }
+  void WriteOldTargets() {
+    harness.dir.Write("BOARD/WELCOME.BBS", kOldBbs);
+    harness.dir.Write("BOARD/WELCOME.SCR", kOldScr);
+  }
+  void ExpectOldTargets() {
+    EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR") << "no temporary left";
+    EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kOldBbs);
+    EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kOldScr);
+  }
 };
 
 TEST_F(HolidayRunTest, CopiesBothHolidayScreensAndCreditsThem) {
-  harness.dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
-  harness.dir.Write("BOARD/WELCOME.SCR", "yesterday's ansi\r\n");
+  WriteOldTargets();
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
@@ -61,23 +71,24 @@ TEST_F(HolidayRunTest, MissingHolidayBbsIsReplacedByTheDefaultAndItsScrStillLook
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
 }
 
-TEST_F(HolidayRunTest, NoScrScreenAtAllLeavesNoScrTargetAndTheCreditStepEnds) {
+// The default ANSI screen is optional: a day without any .SCR screen is no failure.
+TEST_F(HolidayRunTest, NoScrScreenAtAllRemovesTheScrTargetAndCreditsOnlyTheBbs) {
+  WriteOldTargets();
   std::remove(harness.dir.Path("HOL/xmas.SCR").c_str());
   std::remove(harness.dir.Path("HOL/TALACT.SCR").c_str());
   const auto result = RunOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(
       result.transcript,
-      TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...",
-                    "#1 DONE, TARGET FILE DOES NOT EXIST."})));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit))
-      << "the .BBS target stays credited";
-  EXPECT_FALSE(harness.dir.Exists("BOARD/WELCOME.SCR"));
+      TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"})));
+  EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics[0];
+  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS");
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
 }
 
 TEST_F(HolidayRunTest, AnsiOffRemovesTheOldScrTargetAndDoesNotReplaceIt) {
   SetUpBoard({}, /*ansi=*/false);
-  harness.dir.Write("BOARD/WELCOME.SCR", "yesterday's ansi\r\n");
+  harness.dir.Write("BOARD/WELCOME.SCR", kOldScr);
   const auto result = RunOn("07-04-1992");
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(EndsWithSwapOutput(
@@ -89,21 +100,20 @@ TEST_F(HolidayRunTest, AnsiOffRemovesTheOldScrTargetAndDoesNotReplaceIt) {
   EXPECT_EQ(result.screen->CursorColumn(), 10);
 }
 
-TEST_F(HolidayRunTest, MissingDefaultScreenEndsTheRunWithTheTargetsRemoved) {
-  harness.dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
-  harness.dir.Write("BOARD/WELCOME.SCR", "yesterday's ansi\r\n");
+TEST_F(HolidayRunTest, MissingDefaultScreenEndsTheRunWithTheTargetsAsTheyWere) {
+  WriteOldTargets();
   std::remove(harness.dir.Path("HOL/TALACT.BBS").c_str());
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
                                  TranscriptOf({"TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"})));
-  EXPECT_EQ(harness.dir.List("BOARD"), "");
+  ExpectOldTargets();
   ASSERT_EQ(result.diagnostics.size(), 1U);
   EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("HOL/TALACT.BBS")), std::string::npos)
       << result.diagnostics[0];
 }
 
-// A screen of 0 bytes counts as absent and is deleted from the screen directory.
+// A screen of 0 bytes counts as absent, and stays in the screen directory.
 struct EmptyScreenCase {
   const char* name;
   const char* empty_screen;
@@ -114,13 +124,13 @@ struct EmptyScreenCase {
 class EmptyScreenTest : public HolidayRunTest,
                         public ::testing::WithParamInterface<EmptyScreenCase> {};
 
-TEST_P(EmptyScreenTest, CountsAsAbsentAndIsDeleted) {
+TEST_P(EmptyScreenTest, CountsAsAbsentAndStays) {
   const auto& param = GetParam();
   harness.dir.Write(std::string("HOL/") + param.empty_screen, "");
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, param.status);
   EXPECT_TRUE(EndsWithSwapOutput(result.transcript, TranscriptOf(param.output)));
-  EXPECT_FALSE(harness.dir.Exists(std::string("HOL/") + param.empty_screen));
+  EXPECT_EQ(harness.dir.Read(std::string("HOL/") + param.empty_screen), "");
 }
 
 const EmptyScreenCase kEmptyScreenCases[] = {
@@ -140,7 +150,7 @@ const EmptyScreenCase kEmptyScreenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, EmptyScreenTest, ::testing::ValuesIn(kEmptyScreenCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(HolidayRunTest, EmptyTargetIsRemovedByTheProbeAndReplaced) {
+TEST_F(HolidayRunTest, EmptyTargetIsReplaced) {
   harness.dir.Write("BOARD/WELCOME.BBS", "");
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 0) << result.transcript;
@@ -150,20 +160,18 @@ TEST_F(HolidayRunTest, EmptyTargetIsRemovedByTheProbeAndReplaced) {
 // A board on a case-sensitive disk asks for its display file by the name it has.
 TEST_F(HolidayRunTest, TargetKeepsItsHostNameLetterCaseIncluded) {
   harness.dir.Write("BOARD/welcome.bbs", "yesterday's screen\r\n");
-  harness.dir.Write("BOARD/Welcome.Scr", "");  // removed by the probe, its name kept all the same
+  harness.dir.Write("BOARD/Welcome.Scr", "");  // absent to the probe, its name kept all the same
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 0) << result.transcript;
   EXPECT_EQ(harness.dir.List("BOARD"), "Welcome.Scr welcome.bbs");
   EXPECT_EQ(harness.dir.Read("BOARD/welcome.bbs"), Credited("xmas.BBS", kBbsCredit));
   EXPECT_EQ(harness.dir.Read("BOARD/Welcome.Scr"), Credited("xmas.SCR", kScrCredit));
-  EXPECT_EQ(result.state.RemovedTargetBbs, harness.dir.Path("BOARD/welcome.bbs"));
 }
 
 TEST_F(HolidayRunTest, NewTargetGetsTheNameAsComposed) {
   const auto result = RunOn(kChristmas);
   EXPECT_EQ(result.status, 0) << result.transcript;
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
-  EXPECT_TRUE(result.state.RemovedTargetBbs.empty());
 }
 
 TEST_F(HolidayRunTest, SecondRunOnTheSameDayGivesTheSameTargets) {
@@ -177,7 +185,10 @@ TEST_F(HolidayRunTest, SecondRunOnTheSameDayGivesTheSameTargets) {
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
 }
 
-TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
+// A target is put in place only once both are written, so a failed copy leaves both as they
+// were, and the credit step finds the first one not replaced.
+TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndLeavesBothTargets) {
+  WriteOldTargets();
   faulty.faults.push_back(
       {InjectedFaults::Job::kOpenWrite, harness.dir.Path("BOARD/WELCOME.BBS"), ENOSPC});
   const auto result = RunFaultyOn(kChristmas);
@@ -191,32 +202,73 @@ TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndTheCreditStepFindsNoTarget) {
       << result.diagnostics[0];
   EXPECT_NE(result.diagnostics[0].find("No space left on device"), std::string::npos)
       << result.diagnostics[0];
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit))
-      << "the .SCR copy went on";
+  ExpectOldTargets();
 }
 
-TEST_F(HolidayRunTest, FailedRemovalIsReportedOnceAndTheRunGoesOn) {
-  harness.dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
+TEST_F(HolidayRunTest, WriteThatFailsHalfwayLeavesBothTargetsAndNoTemporary) {
+  WriteOldTargets();
   faulty.faults.push_back(
-      {InjectedFaults::Job::kRemove, harness.dir.Path("BOARD/WELCOME.BBS"), EACCES});
-  const auto result = RunFaultyOn(kChristmas);
-  EXPECT_EQ(result.status, 0) << result.transcript;
-  ASSERT_EQ(result.diagnostics.size(), 1U);
-  EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("BOARD/WELCOME.BBS")), std::string::npos)
-      << result.diagnostics[0];
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
-}
-
-TEST_F(HolidayRunTest, TargetWriteThatFailsHalfwayLeavesNoTargetAndNoTemporary) {
-  faulty.faults.push_back(
-      {InjectedFaults::Job::kWrite, harness.dir.Path("BOARD/WELCOME.BBS"), ENOSPC, 10});
+      {InjectedFaults::Job::kWrite, harness.dir.Path("BOARD/WELCOME.SCR"), ENOSPC, 10});
   const auto result = RunFaultyOn(kChristmas);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(EndsWithSwapOutput(
       result.transcript,
       TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
                     "TARGET FILE DOES NOT EXIST."})));
-  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.SCR") << "no half-written .BBS target";
+  ExpectOldTargets();
+}
+
+// The .BBS target is in place before the rename of the .SCR one fails: the console says so.
+TEST_F(HolidayRunTest, FailedRenameOfTheSecondTargetLeavesItOld) {
+  WriteOldTargets();
+  faulty.faults.push_back(
+      {InjectedFaults::Job::kCommit, harness.dir.Path("BOARD/WELCOME.SCR"), EIO});
+  const auto result = RunFaultyOn(kChristmas);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(EndsWithSwapOutput(
+      result.transcript,
+      TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
+                    "#1 DONE, TARGET FILE DOES NOT EXIST."})));
+  ASSERT_EQ(result.diagnostics.size(), 2U);
+  EXPECT_NE(result.diagnostics[0].find("cannot replace " + harness.dir.Path("BOARD/WELCOME.SCR")),
+            std::string::npos)
+      << result.diagnostics[0];
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kOldScr);
+  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
+}
+
+// A target left out is removed after the other is in place; a removal that fails is reported
+// and fails the run, after the console's usual end.
+TEST_F(HolidayRunTest, FailedRemovalOfALeftOutTargetIsReportedAndFailsTheRun) {
+  SetUpBoard({}, /*ansi=*/false);
+  WriteOldTargets();
+  faulty.faults.push_back(
+      {InjectedFaults::Job::kRemove, harness.dir.Path("BOARD/WELCOME.SCR"), EACCES});
+  const auto result = RunFaultyOn(kChristmas);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(EndsWithSwapOutput(
+      result.transcript,
+      TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"})));
+  ASSERT_EQ(result.diagnostics.size(), 1U);
+  EXPECT_EQ(result.diagnostics[0],
+            "cannot remove " + harness.dir.Path("BOARD/WELCOME.SCR") + ": Permission denied");
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kOldScr);
+}
+
+// The targets are new, but whether they reached the disk is not known: the run says so.
+TEST_F(HolidayRunTest, BoardDirectoryThatCannotBeSyncedFailsTheRunAfterItsEnd) {
+  faulty.faults.push_back({InjectedFaults::Job::kSync, harness.dir.Path("BOARD"), EIO});
+  const auto result = RunFaultyOn(kChristmas);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
+                                 TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
+                                               "Adding credits to file...", "#1 DONE, #2 DONE."})));
+  ASSERT_EQ(result.diagnostics.size(), 1U);
+  EXPECT_EQ(result.diagnostics[0],
+            "cannot sync " + harness.dir.Path("BOARD") + "/: Input/output error");
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
 }
 
 }  // namespace

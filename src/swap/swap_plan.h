@@ -1,0 +1,55 @@
+// What a swap run will do, decided before it changes anything: the screen that goes to each
+// target, the fallbacks and their messages, the targets left out. Deciding reads the screen
+// directory and writes nothing, so a plan can be shown as well as carried out.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_probe.h"
+#include "settings/settings.h"
+#include "swap/targets.h"
+
+namespace talact {
+
+struct SwapPlan {
+  // One thing the run does, in the order its console shows it.
+  struct Step {
+    enum class Kind : std::uint8_t {
+      kShow,    // `text` on the console, with a newline
+      kNotice,  // error `number` through the trap, about the screen `text` at host path `path`
+      kWarn,    // a warning `text` on standard error, about the screen at host path `path`
+      kWrite,   // `target` from the screen at host path `path`, its first line the credit
+                // line; an empty `path` makes it an empty file
+    };
+    Kind kind = Kind::kShow;
+    std::string text;
+    int number = 0;
+    std::string path;
+    Target target = Target::kBbs;
+  };
+  std::vector<Step> steps;
+
+  // The names the run state keeps (`PickedName`, `SourceBbs`, `SourceScr`): today's code or the
+  // picked name, and today's screens, after a fallback to the default .BBS screen.
+  std::string picked_name;
+  PerTarget<std::string> sources;
+
+  // Written with a screen and its credit line: the credit step vouches for these.
+  PerTarget<bool> credited;
+  // Left out today: removed once every target written is in place.
+  PerTarget<bool> removed;
+};
+
+// A screen of the screen directory, by its name without directory.
+using ScreenProbe = std::function<ProbedFile(std::string_view screen)>;
+
+// The plan for today's holiday `code` (four blanks for none). On a day without one, `draw`
+// gives the fraction of the random pick from `SwapFiles`. Every decision rests on `settings`,
+// the answers of `probe` and the fraction; errors of `probe` pass through.
+SwapPlan PlanSwap(std::string_view code, const Settings& settings, const ScreenProbe& probe,
+                  const std::function<double()>& draw);
+
+}  // namespace talact

@@ -1,0 +1,34 @@
+#include "swap/swap_run.h"
+
+#include <string>
+
+#include "core/errors.h"
+#include "core/file_probe.h"
+#include "core/random_fraction.h"
+#include "swap/credit_lines.h"
+#include "swap/swap_execution.h"
+
+namespace talact {
+
+SwapPlan PlanTodaySwap(RunContext& run) {
+  const Settings& settings = run.state.Settings;
+  return PlanSwap(
+      run.state.TodayCode, settings,
+      [&](std::string_view screen) {
+        return FileProbe(run, settings.ScreenDir + std::string(screen));
+      },
+      [&] { return RandomFraction(run.random); });
+}
+
+void SwapTodayScreens(RunContext& run, std::chrono::milliseconds lock_wait) {
+  const std::string directory = BoardDirectory(run);
+  const auto lock = LockBoard(run, directory, lock_wait);
+  const BoardTargets board = LocateTargets(run, directory);
+  const SwapPlan plan = PlanTodaySwap(run);
+  const SwapOutcome outcome = ExecuteSwap(run, plan, board);
+  AddCreditLines(run, plan, outcome, board);
+  // Each failure was reported on standard error as it happened.
+  if (outcome.failed) throw RunEnded{0};
+}
+
+}  // namespace talact

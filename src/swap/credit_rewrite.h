@@ -14,14 +14,17 @@ namespace talact {
 // 26: neither it nor anything after it is kept. A screen without a line gives nothing.
 //
 // Fed in pieces of any size, it keeps no more than the state of the line being read, so memory
-// does not grow with the file.
+// does not grow with the file. What goes out unchanged (all but the first line of a screen with
+// CR LF lines) is written straight from the bytes fed, in one piece per run of such bytes.
 class CreditRewriter {
  public:
   explicit CreditRewriter(std::string_view credit) : credit_(credit) {}
 
-  // Appends to `out` what the next `bytes` of the screen become.
+  // Writes to `out` what the next `bytes` of the screen become.
+  void Feed(std::string_view bytes, OutputFile& out);
   void Feed(std::string_view bytes, std::string& out);
-  // The screen has ended: appends the line end of an unfinished last line.
+  // The screen has ended: writes the line end of an unfinished last line.
+  void Finish(OutputFile& out);
   void Finish(std::string& out);
   // Byte 26 was met; nothing fed from now on counts.
   [[nodiscard]] bool Done() const { return progress_ == Progress::kDone; }
@@ -30,7 +33,7 @@ class CreditRewriter {
   // How far the screen has been read: no byte of a line yet, inside the first line (its credit
   // is out), at the start of a later line, inside one, or past byte 26.
   enum class Progress : std::uint8_t { kNoLine, kFirstLine, kLineStart, kInLine, kDone };
-  void LineEnd(std::string& out);
+  void LineEnd(OutputFile& out);
 
   std::string credit_;
   Progress progress_ = Progress::kNoLine;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/posix_files.h"
 #include "swap/credit_lines.h"
@@ -91,10 +92,11 @@ void BM_CreditRewrite(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kTargetSize);
 }
 
-// The rewrite alone, without the disk: LF lines, each gaining a CR.
-void BM_CreditRewriteInMemory(benchmark::State& state) {
-  std::string line(79, 'x');
-  line += '\n';
+// The rewrite alone, without the disk, of 80-byte lines ended by `line_end`: CR LF lines go out
+// unchanged, LF lines each gain a CR.
+void RewriteInMemory(benchmark::State& state, std::string_view line_end) {
+  std::string line(80 - line_end.size(), 'x');
+  line += line_end;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(kTargetSize));
   while (bytes.size() < static_cast<std::size_t>(kTargetSize)) bytes += line;
@@ -110,9 +112,13 @@ void BM_CreditRewriteInMemory(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kTargetSize);
 }
 
+void BM_CreditRewriteInMemoryCrLf(benchmark::State& state) { RewriteInMemory(state, "\r\n"); }
+void BM_CreditRewriteInMemoryLf(benchmark::State& state) { RewriteInMemory(state, "\n"); }
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CreditRewrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CreditRewriteInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreditRewriteInMemoryCrLf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreditRewriteInMemoryLf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace talact

@@ -1,7 +1,8 @@
 // The credit rewrite on any bytes. The first byte picks the credit text and the size of the
 // reads of the streaming version, the next two the place where the screen is cut in two; the
 // rest is the screen. Every way of feeding it must give the same bytes, and those bytes must be
-// what a plain line-by-line rewrite gives.
+// what a plain line-by-line rewrite gives; the unchanged runs found a lane at a time must be
+// those found a byte at a time, at every lane width.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "support/piece_input.h"
 #include "swap/credit_lines.h"
 #include "swap/credit_rewrite.h"
+#include "swap/kept_run.h"
 
 namespace {
 
@@ -37,6 +39,18 @@ std::string Expected(std::string_view screen, std::string_view credit) {
   std::string out;
   for (const auto& line : lines) out += line + "\r\n";
   return out;
+}
+
+// The end of the unchanged run from `from`, a byte at a time.
+std::size_t PlainKeptRunEnd(std::string_view bytes, std::size_t from) {
+  std::size_t k = from;
+  for (; k < bytes.size(); ++k) {
+    const char c = bytes[k];
+    if (c == kEndOfText) break;
+    if (c == '\n' && (k == from || bytes[k - 1] != '\r')) break;
+    if (c == '\r' && (k + 1 == bytes.size() || bytes[k + 1] != '\n')) break;
+  }
+  return k;
 }
 
 void Check(bool condition) {
@@ -76,6 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t piece = (data[0] >> 1U) + 1U;
   const std::string_view screen(reinterpret_cast<const char*>(data) + 3, size - 3);
   const std::size_t split = (data[1] | (std::size_t{data[2]} << 8U)) % (screen.size() + 1);
+
+  for (const talact::LaneWidth width : talact::LaneWidths()) {
+    Check(talact::KeptRunEnd(screen, split, width) == PlainKeptRunEnd(screen, split));
+  }
 
   const std::string once = talact::RewriteWithCredit(screen, credit);
 

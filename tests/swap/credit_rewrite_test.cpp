@@ -66,6 +66,25 @@ const RewriteCase kRewriteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, CreditRewriteTest, ::testing::ValuesIn(kRewriteCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A long screen passes mostly unchanged, in runs found many bytes at a time: a lone LF or CR,
+// or byte 26, at any place of it must still be seen there.
+TEST(CreditRewriteLongTest, EveryLineEndAndEndOfTextIsSeenWhereverItIs) {
+  std::string screen;
+  while (screen.size() < 400) screen += "\x1b[1;37mrow of a screen\xdb\r\n";
+  const std::string clean = RewriteWithCredit(screen, kCredit);
+  for (std::size_t at = screen.find('\n') + 1; at < screen.size(); ++at) {
+    if (screen[at] != '\r') continue;
+    for (const std::string_view line_end : {"\n", "\r"}) {
+      const std::string changed =
+          screen.substr(0, at) + std::string(line_end) + screen.substr(at + 2);
+      EXPECT_EQ(RewriteWithCredit(changed, kCredit), clean) << "at " << at;
+    }
+    const std::string cut = screen.substr(0, at) + "\x1a" + screen.substr(at);
+    EXPECT_EQ(RewriteWithCredit(cut, kCredit), RewriteWithCredit(screen.substr(0, at), kCredit))
+        << "at " << at;
+  }
+}
+
 // In-memory files for the stream version.
 // A screen of any length made up on the fly: "row 1\r\n", "row 2\r\n", ...
 class GeneratedInput final : public InputFile {

@@ -111,8 +111,8 @@ void CreditRewriter::Finish(std::string& out) {
 
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {
   CreditRewriter rewriter(credit);
-  // Read straight over, never zero-filled first.
-  const std::unique_ptr<char[]> buffer(new char[kChunkSize]);
+  const auto buffer =
+      std::make_unique_for_overwrite<char[]>(kChunkSize);  // read over, never cleared
   while (!rewriter.Done()) {
     const std::size_t got = in.Read(buffer.get(), kChunkSize);
     if (got == 0) break;

@@ -1,6 +1,6 @@
 #include "swap/credit_rewrite.h"
 
-#include <memory>
+#include <array>
 
 #include "swap/kept_run.h"
 
@@ -111,12 +111,13 @@ void CreditRewriter::Finish(std::string& out) {
 
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {
   CreditRewriter rewriter(credit);
-  const auto buffer =
-      std::make_unique_for_overwrite<char[]>(kChunkSize);  // read over, never cleared
+  // On the stack and left uninitialised: read over, never cleared, and no heap to grow and give
+  // back for it.
+  std::array<char, kChunkSize> buffer;
   while (!rewriter.Done()) {
-    const std::size_t got = in.Read(buffer.get(), kChunkSize);
+    const std::size_t got = in.Read(buffer.data(), buffer.size());
     if (got == 0) break;
-    rewriter.Feed(std::string_view(buffer.get(), got), out);
+    rewriter.Feed(std::string_view(buffer.data(), got), out);
   }
   rewriter.Finish(out);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,10 +65,11 @@ class BenchBoard {
 void PlainCopy(FileSystem& files, const std::string& from, const std::string& to) {
   const auto input = files.OpenRead(from);
   const auto output = files.OpenWrite(to);
-  std::string buffer(std::size_t{64} * 1024, '\0');
-  for (std::size_t got = input->Read(buffer.data(), buffer.size()); got > 0;
-       got = input->Read(buffer.data(), buffer.size())) {
-    output->Write(std::string_view(buffer.data(), got));
+  constexpr std::size_t kSize = std::size_t{64} * 1024;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kSize);  // read over, never cleared
+  for (std::size_t got = input->Read(buffer.get(), kSize); got > 0;
+       got = input->Read(buffer.get(), kSize)) {
+    output->Write(std::string_view(buffer.get(), got));
   }
   output->Commit();
 }

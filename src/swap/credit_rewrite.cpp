@@ -25,6 +25,7 @@ class StringOutput final : public OutputFile {
  public:
   explicit StringOutput(std::string& bytes) : bytes_(bytes) {}
   void Write(std::string_view bytes) override { bytes_.append(bytes); }
+  void Finish() override {}
   void Commit() override {}
 
  private:

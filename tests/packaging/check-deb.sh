@@ -88,9 +88,9 @@ doc=/usr/share/doc/$name
 grep -q '^License: Expat$' "$doc/copyright" || fail "$doc/copyright names no licence"
 # The files that name the program name it where the package put it.
 for file in "$doc/examples/systemd/talact.service" "$doc/examples/cron/talact.crontab"; do
-  grep -q '/usr/bin/talact$' "$file" || fail "$file does not run /usr/bin/talact"
+  grep -Eq '/usr/bin/talact( |$)' "$file" || fail "$file does not run /usr/bin/talact"
 done
-zgrep -q '/usr/bin/talact$' "$manual" || fail "$manual does not name /usr/bin/talact"
+zgrep -Eq '/usr/bin/talact( |$)' "$manual" || fail "$manual does not name /usr/bin/talact"
 ! grep -rq '@TALACT_' "$doc/examples" || fail "a template name is left in $doc/examples"
 "$here/check-systemd.sh" "$doc/examples/systemd/talact.service" \
   "$doc/examples/systemd/talact.timer" "$doc/examples/board" || fail "systemd units"

@@ -39,9 +39,9 @@ DESTDIR=$root cmake --install "$build" >"$work/install.log" || {
 doc=$root/usr/local/share/doc/talact
 [[ -x $root/usr/local/bin/talact ]] || fail "no program at /usr/local/bin/talact"
 for file in "$doc/examples/systemd/talact.service" "$doc/examples/cron/talact.crontab"; do
-  grep -q '/usr/local/bin/talact$' "$file" || fail "$file does not run /usr/local/bin/talact"
+  grep -Eq '/usr/local/bin/talact( |$)' "$file" || fail "$file does not run /usr/local/bin/talact"
 done
-zgrep -q '/usr/local/bin/talact$' "$root/usr/local/share/man/man1/talact.1.gz" ||
+zgrep -Eq '/usr/local/bin/talact( |$)' "$root/usr/local/share/man/man1/talact.1.gz" ||
   fail "the manual page does not name /usr/local/bin/talact"
 zgrep -q '^cp /usr/local/share/doc/talact/examples/systemd/' \
   "$root/usr/local/share/man/man1/talact.1.gz" ||

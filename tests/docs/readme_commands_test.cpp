@@ -1,14 +1,15 @@
-// The README's example command, run as written on a fixed date, so the documentation cannot
-// drift from the program. (CI runs the README's test command itself.)
+// The README's commands and transcripts, run as written, so the documentation cannot drift from
+// the program. (CI runs the README's test command itself.)
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "support/faketime.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -22,6 +23,91 @@ std::string ReadSource(const std::string& relative) {
   return bytes.str();
 }
 
+// A sanitized build must not refuse a preloaded library (faketime, in the shell's commands).
+std::string AsanOptions() {
+  std::string asan = "verify_asan_link_order=0";
+  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+  return asan;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// A copy of the example board, which the README's sessions call /srv/bbs.
+class BoardCopy {
+ public:
+  BoardCopy() {
+    std::filesystem::copy(std::string(TALACT_SOURCE_DIR) + "/example/board", dir_.Path("srv"),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory(dir_.Path("bin"));
+    std::filesystem::create_symlink(TALACT_BINARY, dir_.Path("bin/talact"));
+  }
+
+  // `command` as the README writes it, run by sh in the board with `talact` on the PATH under a
+  // UTF-8 locale; its standard output and error in the order written, named as the README names
+  // them.
+  [[nodiscard]] testing::ProcessResult Shell(std::string command) const {
+    ReplaceAll(command, kReadmeBoard, board());
+    const char* path = std::getenv("PATH");
+    auto result = testing::RunProcess(
+        {"/bin/sh", "-c", "exec 2>&1; " + command}, board(),
+        {{"PATH", dir_.Path("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
+         {"LC_ALL", "C.UTF-8"},
+         {"TZ", "UTC"},
+         {"ASAN_OPTIONS", AsanOptions()}});
+    ReplaceAll(result.out, board(), kReadmeBoard);
+    return result;
+  }
+
+  [[nodiscard]] std::string board() const { return dir_.Path("srv"); }
+
+  static constexpr const char* kReadmeBoard = "/srv/bbs";
+
+ private:
+  testing::TempDir dir_;
+};
+
+struct SessionStep {
+  std::string command;  // after "$ "
+  std::string output;   // the lines up to the next "$ "
+};
+
+// The README's ```console blocks: shell sessions, each a list of steps. A block inside a list
+// item is indented as its fence is.
+std::vector<std::vector<SessionStep>> ConsoleSessions(const std::string& readme) {
+  std::vector<std::vector<SessionStep>> sessions;
+  std::istringstream lines(readme);
+  std::string line;
+  std::string indent;
+  bool inside = false;
+  while (std::getline(lines, line)) {
+    const auto text = line.find_first_not_of(' ');
+    const std::string body = text == std::string::npos ? "" : line.substr(text);
+    if (!inside) {
+      if (body == "```console") {
+        inside = true;
+        indent = line.substr(0, text);
+        sessions.emplace_back();
+      }
+      continue;
+    }
+    if (body == "```") {
+      inside = false;
+      continue;
+    }
+    const std::string shown = line.rfind(indent, 0) == 0 ? line.substr(indent.size()) : line;
+    if (shown.rfind("$ ", 0) == 0) {
+      sessions.back().push_back({shown.substr(2), ""});
+    } else if (!sessions.back().empty()) {
+      sessions.back().back().output += shown + "\n";
+    }
+  }
+  return sessions;
+}
+
 TEST(ReadmeCommandsTest, BothSetUpCommandsAreTheScriptsThatExist) {
   const std::string readme = ReadSource("README.md");
   EXPECT_NE(readme.find("\nscripts/example "), std::string::npos);
@@ -31,19 +117,58 @@ TEST(ReadmeCommandsTest, BothSetUpCommandsAreTheScriptsThatExist) {
 }
 
 TEST(ReadmeCommandsTest, ExampleCommandSwapsInTheChristmasScreens) {
-  if (!testing::FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
+  ASSERT_NE(ReadSource("README.md").find("\nscripts/example -d 2026-12-25 "), std::string::npos);
   testing::TempDir scratch;
   const std::string board = scratch.Path("board");
   const std::string build = std::filesystem::path(TALACT_BINARY).parent_path().string();
-  auto environment = testing::FaketimeEnvironment();
-  environment.insert({{"TALACT_EXAMPLE_DIR", board}, {"TALACT_BUILD_DIR", build}, {"LC_ALL", "C"}});
-  const auto result = testing::RunProcess({"faketime", "2026-12-25 08:00:00", "scripts/example"},
-                                          TALACT_SOURCE_DIR, environment);
+  const auto result =
+      testing::RunProcess({"scripts/example", "-d", "2026-12-25"}, TALACT_SOURCE_DIR,
+                          {{"TALACT_EXAMPLE_DIR", board},
+                           {"TALACT_BUILD_DIR", build},
+                           {"LC_ALL", "C"},
+                           {"ASAN_OPTIONS", AsanOptions()}});
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("XMAS.BBS\nXMAS.SCR\n"), std::string::npos) << result.out;
   const std::string target = scratch.Read("board/BOARD/WELCOME.BBS");
   EXPECT_EQ(
       target.rfind("@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet\r\n", 0), 0U);
+}
+
+// The transcript at the top of the README is the whole console of that run, byte for byte.
+TEST(ReadmeCommandsTest, ChristmasTranscriptIsWhatTheRunShows) {
+  const std::string readme = ReadSource("README.md");
+  const auto said = readme.find("`talact -d 2026-12-25` under a\nUTF-8 locale");
+  ASSERT_NE(said, std::string::npos);
+  const auto start = readme.find("```text\n", said);
+  ASSERT_NE(start, std::string::npos);
+  const auto body = start + std::string("```text\n").size();
+  const std::string transcript = readme.substr(body, readme.find("```\n", body) - body);
+
+  const BoardCopy board;
+  const auto result = board.Shell("talact -d 2026-12-25");
+  ASSERT_EQ(result.status, 0) << result.out;
+  EXPECT_EQ(result.out, transcript);
+}
+
+// Each shell session of the README, on a fresh copy of the example board: every command writes
+// what the README shows under it, and "echo $?" gives the status of the command before it.
+TEST(ReadmeCommandsTest, ConsoleSessionsShowWhatTheCommandsWrite) {
+  const auto sessions = ConsoleSessions(ReadSource("README.md"));
+  ASSERT_FALSE(sessions.empty());
+  for (const auto& session : sessions) {
+    const BoardCopy board;
+    int status = 0;
+    for (const auto& step : session) {
+      SCOPED_TRACE(step.command);
+      if (step.command == "echo $?") {
+        EXPECT_EQ(std::to_string(status) + "\n", step.output);
+        continue;
+      }
+      const auto result = board.Shell(step.command);
+      status = result.status;
+      EXPECT_EQ(result.out, step.output);
+    }
+  }
 }
 
 }  // namespace

@@ -23,13 +23,6 @@ std::string ReadSource(const std::string& relative) {
   return bytes.str();
 }
 
-// A sanitized build must not refuse a preloaded library (faketime, in the shell's commands).
-std::string AsanOptions() {
-  std::string asan = "verify_asan_link_order=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-  return asan;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -56,8 +49,7 @@ class BoardCopy {
         {"/bin/sh", "-c", "exec 2>&1; " + command}, board(),
         {{"PATH", dir_.Path("bin") + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
          {"LC_ALL", "C.UTF-8"},
-         {"TZ", "UTC"},
-         {"ASAN_OPTIONS", AsanOptions()}});
+         {"TZ", "UTC"}});
     ReplaceAll(result.out, board(), kReadmeBoard);
     return result;
   }
@@ -121,12 +113,9 @@ TEST(ReadmeCommandsTest, ExampleCommandSwapsInTheChristmasScreens) {
   testing::TempDir scratch;
   const std::string board = scratch.Path("board");
   const std::string build = std::filesystem::path(TALACT_BINARY).parent_path().string();
-  const auto result =
-      testing::RunProcess({"scripts/example", "-d", "2026-12-25"}, TALACT_SOURCE_DIR,
-                          {{"TALACT_EXAMPLE_DIR", board},
-                           {"TALACT_BUILD_DIR", build},
-                           {"LC_ALL", "C"},
-                           {"ASAN_OPTIONS", AsanOptions()}});
+  const auto result = testing::RunProcess(
+      {"scripts/example", "-d", "2026-12-25"}, TALACT_SOURCE_DIR,
+      {{"TALACT_EXAMPLE_DIR", board}, {"TALACT_BUILD_DIR", build}, {"LC_ALL", "C"}});
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("XMAS.BBS\nXMAS.SCR\n"), std::string::npos) << result.out;
   const std::string target = scratch.Read("board/BOARD/WELCOME.BBS");

@@ -56,21 +56,24 @@ expand() {
       fi
     done
 }
-# A line that starts with ~ denies all it names; the others allow theirs.
-allowed=() denied=()
+# The lines apply in order, as systemd applies them after an allow list: a line that starts
+# with ~ takes all it names out of the allowed calls, any other line adds its calls back.
+: >"$work/filter"
+lines=0
 while read -r line; do
+  lines=$((lines + 1))
+  names_line=${line#\~}
+  read -ra names <<<"$names_line"
+  [[ $lines == 1 && $line == "~"* ]] && fail "$service: its first SystemCallFilter= is no allow list"
+  for group in "${names[@]}"; do expand "$group"; done | sort -u >"$work/names"
   if [[ $line == "~"* ]]; then
-    read -ra names <<<"${line#\~}"
-    denied+=("${names[@]}")
+    comm -23 "$work/filter" "$work/names" >"$work/next"
   else
-    read -ra names <<<"$line"
-    allowed+=("${names[@]}")
+    sort -u "$work/filter" "$work/names" >"$work/next"
   fi
+  mv "$work/next" "$work/filter"
 done < <(sed -n 's/^SystemCallFilter=//p' "$service")
-((${#allowed[@]})) || fail "$service has no SystemCallFilter= allow list"
-for group in "${allowed[@]}"; do expand "$group"; done | sort -u >"$work/allowed"
-for group in "${denied[@]}"; do expand "$group"; done | sort -u >"$work/denied"
-comm -23 "$work/allowed" "$work/denied" >"$work/filter"
+((lines)) || fail "$service has no SystemCallFilter= allow list"
 
 program=$(sed -n 's/^ExecStart=//p' "$service")
 cp -R "$board" "$work/board"

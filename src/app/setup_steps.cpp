@@ -33,9 +33,9 @@ void BuildHolidayTable(RunContext& run) {
   RunState& state = run.state;
   state.Today = ReadNumericDate(state.DateText);
   state.HolidayTable = BuiltinHolidays(state.Today);
-  const std::vector<std::string> extra_fields =
-      LoadExtraHolidays(run.files, run.channel, run.diagnostics);
-  state.HolidayCount = StoreExtraHolidays(state.HolidayTable, extra_fields);
+  ExtraHolidayList extra = LoadExtraHolidays(run.files, run.channel, run.diagnostics);
+  state.HolidayCount = StoreExtraHolidays(state.HolidayTable, extra.fields);
+  state.ExtraHolidayLines = std::move(extra.lines);
   state.TodayCode =
       FindTodayHoliday(state.HolidayTable, state.HolidayCount, state.Today, state.SwitchFlags);
 }

@@ -8,10 +8,14 @@
 
 namespace talact {
 
-// Returns the code of the last entry 1..`count` dated `today`'s month and day whose switch in
-// `switches` is 1, or four blanks when there is none. The operator's entries (above 102) count as
-// switched on, so they win over every built-in holiday of their date. A count beyond the table
-// searches the whole table.
+// Returns the number of the last entry 1..`count` dated `today`'s month and day whose switch in
+// `switches` is 1, or 0 when there is none. The operator's entries (above 102) count as switched
+// on, so they win over every built-in holiday of their date. A count beyond the table searches
+// the whole table.
+[[nodiscard]] int FindTodayEntry(const HolidayTable& table, int count, const CalendarDate& today,
+                                 const SwitchFlags& switches);
+
+// The code of that entry, or four blanks when there is none.
 [[nodiscard]] std::string FindTodayHoliday(const HolidayTable& table, int count,
                                            const CalendarDate& today, const SwitchFlags& switches);
 

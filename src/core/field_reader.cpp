@@ -29,6 +29,7 @@ void FieldReader::SkipLineEnd() {
   const int c = Peek();
   Skip();
   if (c == '\r' && Peek() == '\n') Skip();
+  ++line_;
 }
 
 int FieldReader::StartField() {

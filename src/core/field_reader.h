@@ -28,6 +28,8 @@ class FieldReader {
   std::int16_t ReadIntegerField();
   // True when no byte is left before the end of the text or its end-of-file byte.
   [[nodiscard]] bool AtEnd() const { return pos_ >= text_.size(); }
+  // The line the next read starts on, counted from 1.
+  [[nodiscard]] int Line() const { return line_; }
 
  private:
   [[nodiscard]] int Peek() const;  // -1 at the end
@@ -41,6 +43,7 @@ class FieldReader {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int line_ = 1;
   std::string origin_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calendar/holiday_record.h"
 #include "calendar/today_date.h"
@@ -23,6 +24,8 @@ struct RunState {
   talact::HolidayTable HolidayTable{};
   std::int16_t HolidayCount = 0;
   std::string TodayCode;  // 4 characters; four blanks when today is no holiday
+  // The ADDHOL.LST line of each of the operator's entries, 103 onwards.
+  std::vector<int> ExtraHolidayLines;
 
   // What the swap run chose: the picked name (or today's code) and today's screens, after any
   // fallback to the default screen.

@@ -10,10 +10,12 @@ ExtraHolidayList ReadExtraHolidays(std::string_view text, std::string_view origi
   ExtraHolidayList list;
   bool last_empty = false;
   while (!file.AtEnd()) {
+    const int line = file.Line();
     std::string field = file.ReadTextField();
     last_empty = field.empty();
     if (list.fields.size() < static_cast<std::size_t>(kMaxExtraHolidays)) {
       list.fields.push_back(std::move(field));
+      list.lines.push_back(line);
     } else {
       ++list.ignored;
     }
@@ -24,13 +26,14 @@ ExtraHolidayList ReadExtraHolidays(std::string_view text, std::string_view origi
       --list.ignored;
     } else {
       list.fields.pop_back();
+      list.lines.pop_back();
     }
   }
   return list;
 }
 
-std::vector<std::string> LoadExtraHolidays(FileSystem& files, FileChannel& channel,
-                                           Diagnostics& diagnostics) {
+ExtraHolidayList LoadExtraHolidays(FileSystem& files, FileChannel& channel,
+                                   Diagnostics& diagnostics) {
   const auto file = ReadSetupFile(files, channel, kExtraHolidayListName);
   if (!file) return {};
   ExtraHolidayList list = ReadExtraHolidays(file->bytes, file->path);
@@ -39,7 +42,7 @@ std::vector<std::string> LoadExtraHolidays(FileSystem& files, FileChannel& chann
                      (list.ignored == 1 ? " holiday" : " holidays") + " after the first " +
                      std::to_string(kMaxExtraHolidays) + " ignored");
   }
-  return std::move(list.fields);
+  return list;
 }
 
 }  // namespace talact

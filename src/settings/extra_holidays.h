@@ -14,6 +14,7 @@ inline constexpr std::string_view kExtraHolidayListName = "ADDHOL.LST";
 
 struct ExtraHolidayList {
   std::vector<std::string> fields;  // at most 100, in file order
+  std::vector<int> lines;           // the line each of them starts on, counted from 1
   int ignored = 0;                  // holidays after the 100th
 
   friend bool operator==(const ExtraHolidayList&, const ExtraHolidayList&) = default;
@@ -25,9 +26,9 @@ struct ExtraHolidayList {
 [[nodiscard]] ExtraHolidayList ReadExtraHolidays(std::string_view text,
                                                  std::string_view origin = kExtraHolidayListName);
 
-// Returns the fields of ADDHOL.LST in the current directory; none when it is absent (missing, or
-// empty and removed), which is no error. Ignored holidays are one line on standard error.
-std::vector<std::string> LoadExtraHolidays(FileSystem& files, FileChannel& channel,
-                                           Diagnostics& diagnostics);
+// Returns the holidays of ADDHOL.LST in the current directory; none when it is absent (missing,
+// or empty), which is no error. Ignored holidays are one line on standard error.
+ExtraHolidayList LoadExtraHolidays(FileSystem& files, FileChannel& channel,
+                                   Diagnostics& diagnostics);
 
 }  // namespace talact

@@ -17,6 +17,7 @@ struct LookupCase {
   std::vector<int> switched_off;
   std::vector<std::string> extra_fields;
   const char* code;
+  int entry;  // its number, 0 for none
 };
 
 class FindTodayHolidayTest : public ::testing::TestWithParam<LookupCase> {};
@@ -29,25 +30,26 @@ TEST_P(FindTodayHolidayTest, TheLastEnabledEntryOfTodayWins) {
   HolidayTable table = BuiltinHolidays(today);
   const int count = StoreExtraHolidays(table, GetParam().extra_fields);
   EXPECT_EQ(FindTodayHoliday(table, count, today, switches), GetParam().code);
+  EXPECT_EQ(FindTodayEntry(table, count, today, switches), GetParam().entry);
 }
 
 const LookupCase kLookupCases[] = {
-    {"ArmisticeOverVeterans", "11-11-1992", {}, {}, "ARMC"},
-    {"VeteransWithArmisticeOff", "11-11-1992", {84}, {}, "Vets"},
-    {"NoneWithBothOff", "11-11-1992", {8, 84}, {}, "    "},
-    {"SoulsOverAllSaints", "11-01-1992", {}, {}, "SOUL"},
-    {"EarthDayOverSpring", "03-20-1992", {}, {}, "eart"},
-    {"AprilFool", "04-01-1992", {}, {}, "Fool"},
-    {"FirstSaturdayOfJuneOverDDay", "06-06-1992", {}, {}, "DARE"},
-    {"DDayWithFirstSaturdayOff", "06-06-1992", {92}, {}, "DDAY"},
-    {"NavyOverFridayThe13th", "10-13-1995", {}, {}, "navy"},
-    {"FridayThe13thAlone", "11-13-1992", {}, {}, "ft13"},
-    {"ThirdFridayOverWinter", "12-21-1990", {}, {}, "undr"},
-    {"ExtraHolidayOverIndependence", "07-04-1992", {}, {"0704FETE"}, "FETE"},
-    {"ExtraHolidayWhateverItsSwitch", "07-04-1992", {5}, {"0704FETE"}, "FETE"},
-    {"LaterExtraHolidayWins", "07-04-1992", {}, {"0704FETE", "0704BANG"}, "BANG"},
-    {"ComputedEaster", "04-12-1998", {}, {}, "EAST"},
-    {"LeapDayIsNoHoliday", "02-29-1992", {}, {}, "    "},
+    {"ArmisticeOverVeterans", "11-11-1992", {}, {}, "ARMC", 84},
+    {"VeteransWithArmisticeOff", "11-11-1992", {84}, {}, "Vets", 8},
+    {"NoneWithBothOff", "11-11-1992", {8, 84}, {}, "    ", 0},
+    {"SoulsOverAllSaints", "11-01-1992", {}, {}, "SOUL", 81},
+    {"EarthDayOverSpring", "03-20-1992", {}, {}, "eart", 41},
+    {"AprilFool", "04-01-1992", {}, {}, "Fool", 3},
+    {"FirstSaturdayOfJuneOverDDay", "06-06-1992", {}, {}, "DARE", 92},
+    {"DDayWithFirstSaturdayOff", "06-06-1992", {92}, {}, "DDAY", 71},
+    {"NavyOverFridayThe13th", "10-13-1995", {}, {}, "navy", 51},
+    {"FridayThe13thAlone", "11-13-1992", {}, {}, "ft13", 37},
+    {"ThirdFridayOverWinter", "12-21-1990", {}, {}, "undr", 61},
+    {"ExtraHolidayOverIndependence", "07-04-1992", {}, {"0704FETE"}, "FETE", 103},
+    {"ExtraHolidayWhateverItsSwitch", "07-04-1992", {5}, {"0704FETE"}, "FETE", 103},
+    {"LaterExtraHolidayWins", "07-04-1992", {}, {"0704FETE", "0704BANG"}, "BANG", 104},
+    {"ComputedEaster", "04-12-1998", {}, {}, "EAST", 17},
+    {"LeapDayIsNoHoliday", "02-29-1992", {}, {}, "    ", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dates, FindTodayHolidayTest, ::testing::ValuesIn(kLookupCases),

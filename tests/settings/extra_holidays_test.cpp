@@ -15,6 +15,7 @@ struct ListCase {
   const char* name;
   const char* text;
   std::vector<std::string> fields;
+  std::vector<int> lines;  // the line of each field
 };
 
 class ReadExtraHolidaysTest : public ::testing::TestWithParam<ListCase> {};
@@ -22,22 +23,32 @@ class ReadExtraHolidaysTest : public ::testing::TestWithParam<ListCase> {};
 TEST_P(ReadExtraHolidaysTest, KeepsEveryHolidayAndDropsOnlyAnEmptyLastField) {
   const ExtraHolidayList list = ReadExtraHolidays(GetParam().text);
   EXPECT_EQ(list.fields, GetParam().fields);
+  EXPECT_EQ(list.lines, GetParam().lines);
   EXPECT_EQ(list.ignored, 0);
 }
 
 const ListCase kListCases[] = {
-    {"EndsWithAnEmptyLine", "1225XMAS\r\n0704FETE\r\n\r\n", {"1225XMAS", "0704FETE"}},
+    {"EndsWithAnEmptyLine", "1225XMAS\r\n0704FETE\r\n\r\n", {"1225XMAS", "0704FETE"}, {1, 2}},
     // The last holiday of a file without an empty last line is kept.
-    {"LastHolidayKept", "1225XMAS\r\n0704FETE\r\n", {"1225XMAS", "0704FETE"}},
-    {"OneLine", "0704FETE", {"0704FETE"}},
-    {"CtrlZOnlyGivesNone", "\x1A", {}},
+    {"LastHolidayKept", "1225XMAS\r\n0704FETE\r\n", {"1225XMAS", "0704FETE"}, {1, 2}},
+    {"OneLine", "0704FETE", {"0704FETE"}, {1}},
+    {"CtrlZOnlyGivesNone", "\x1A", {}, {}},
     {"CtrlZEndsTheList",
      "1225XMAS\r\n\x1A"
      "0704FETE\r\n",
-     {"1225XMAS"}},
-    {"CommaSplits", "1225XMAS,0101NEWY\r\n\r\n", {"1225XMAS", "0101NEWY"}},
-    {"QuotedFieldKeepsItsComma", "\"12,5XMAS\"\r\n", {"12,5XMAS"}},
-    {"EmptyFieldInTheMiddleStays", "1225XMAS\r\n\r\n0704FETE\r\n", {"1225XMAS", "", "0704FETE"}},
+     {"1225XMAS"},
+     {1}},
+    {"CommaSplits", "1225XMAS,0101NEWY\r\n\r\n", {"1225XMAS", "0101NEWY"}, {1, 1}},
+    {"QuotedFieldKeepsItsComma", "\"12,5XMAS\"\r\n", {"12,5XMAS"}, {1}},
+    {"EmptyFieldInTheMiddleStays",
+     "1225XMAS\r\n\r\n0704FETE\r\n",
+     {"1225XMAS", "", "0704FETE"},
+     {1, 2, 3}},
+    // The line of a field counts every line end before it: CR LF, LF or CR, in quotes or not.
+    {"LineOfEachField",
+     "1225XMAS,\"0101NEWY\"\n\"0704FETE\r0202GHOG\r\n\n1031HALL",
+     {"1225XMAS", "0101NEWY", "0704FETE", "0202GHOG", "", "1031HALL"},
+     {1, 1, 2, 3, 4, 5}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReadExtraHolidaysTest, ::testing::ValuesIn(kListCases),
@@ -69,9 +80,9 @@ TEST(ReadExtraHolidaysLimitTest, BlanksAfterTheLastFieldAreReadPastTheEnd) {
 class LoadExtraHolidaysTest : public ::testing::Test {
  protected:
   std::vector<std::string> Load() {
-    auto fields = LoadExtraHolidays(harness.files, step.channel, harness.diagnostics);
+    auto list = LoadExtraHolidays(harness.files, step.channel, harness.diagnostics);
     EXPECT_FALSE(step.channel.IsOpen());
-    return fields;
+    return list.fields;
   }
   testing::RunHarness harness;
   RunParts step{harness.Host()};

@@ -8,6 +8,7 @@
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
 #include "reports/title_screen.h"
+#include "swap/swap_preview.h"
 #include "swap/swap_run.h"
 
 namespace talact {
@@ -34,13 +35,18 @@ Command CommandOf(const std::string& tail) {
   return Command::kSwap;
 }
 
-void SwapScreens(RunContext& run) {
+void SwapScreens(RunContext& run, bool dry_run) {
   ShowTitleScreen(run.console, run.state.Settings, ReadTodayTexts(run.state.DateText));
   BuildHolidayTable(run);
-  SwapTodayScreens(run);
+  if (dry_run) {
+    PreviewTodaySwap(run);
+  } else {
+    SwapTodayScreens(run);
+  }
 }
 
-void RunCommand(RunContext& run, Command command) {
+// LIST and CHECK change no file, so a dry run changes nothing about them.
+void RunCommand(RunContext& run, Command command, bool dry_run) {
   LoadSetup(run);
   const RunState& state = run.state;
   switch (command) {
@@ -55,7 +61,7 @@ void RunCommand(RunContext& run, Command command) {
                       state.HolidayCount);
       return;
     case Command::kSwap:
-      SwapScreens(run);
+      SwapScreens(run, dry_run);
       return;
   }
 }
@@ -75,13 +81,9 @@ CommandRun::CommandRun(const Platform& platform, const RunOptions& options)
 
 int CommandRun::Execute(const std::vector<std::string>& words) {
   const Command command = CommandOf(CommandTail(words));
-  if (options_.dry_run && command == Command::kSwap) {
-    // A dry run must never change a file, and the swap has no preview yet.
-    parts_.context.diagnostics.Line(
-        "--dry-run: a swap run cannot be previewed yet; nothing was changed");
-    return 2;
-  }
-  return parts_.Execute([command](RunContext& run) { RunCommand(run, command); });
+  return parts_.Execute([command, dry_run = options_.dry_run](RunContext& run) {
+    RunCommand(run, command, dry_run);
+  });
 }
 
 int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options) {

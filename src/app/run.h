@@ -19,7 +19,7 @@ class CommandRun {
 
   // Runs the steps the command words (the words typed after the program name that are no
   // options) name; returns the exit status: 0 for a run that ends normally or after a repair, 1
-  // for a run that the trap ends with an error, 2 for a dry run that cannot be previewed.
+  // for a run that the trap ends with an error.
   int Execute(const std::vector<std::string>& words);
 
   // The state and the screen, as the run leaves them.

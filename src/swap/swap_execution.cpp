@@ -21,9 +21,7 @@ std::unique_ptr<OutputFile> WriteTarget(RunContext& run, const SwapPlan::Step& s
       RewriteWithCredit(*input, output, Traits(step.target).credit);
     });
   } catch (const ServiceError& error) {
-    const std::string what =
-        step.path.empty() ? "cannot write " + target : "cannot copy " + step.path + " to " + target;
-    run.diagnostics.Line(what + ": " + error.path() + ": " + error.reason());
+    run.diagnostics.Line(WriteFailure(step, target, error));
     return nullptr;
   }
 }
@@ -105,6 +103,13 @@ class Execution {
 };
 
 }  // namespace
+
+std::string WriteFailure(const SwapPlan::Step& step, const std::string& target,
+                         const ServiceError& error) {
+  const std::string what =
+      step.path.empty() ? "cannot write " + target : "cannot copy " + step.path + " to " + target;
+  return what + ": " + error.path() + ": " + error.reason();
+}
 
 SwapOutcome ExecuteSwap(RunContext& run, const SwapPlan& plan, const BoardTargets& board) {
   RunState& state = run.state;

@@ -79,11 +79,12 @@ class Planner {
       CopyTodayScreens();
       return;
     }
-    const std::string& picked =
-        settings_.SwapFiles[static_cast<std::size_t>(PickSlot(draw(), count))];
+    plan_.picked_slot = PickSlot(draw(), count);
+    const std::string& picked = settings_.SwapFiles[static_cast<std::size_t>(plan_.picked_slot)];
     plan_.picked_name = picked;
     Show(picked);
-    const ProbedFile screen = probe_(picked);
+    plan_.picked_screen = probe_(picked);
+    const ProbedFile& screen = plan_.picked_screen;
     if (!screen.present) {
       // The default screen stands in for the pick, and is copied without a look first.
       Notice(kNoPickedScreen, screen.path, picked);
@@ -155,6 +156,22 @@ class Planner {
 SwapPlan PlanSwap(std::string_view code, const Settings& settings, const ScreenProbe& probe,
                   const std::function<double()>& draw) {
   return Planner(settings, probe).Today(code, draw);
+}
+
+std::vector<SwapPlan> PlanEachPick(std::string_view code, const Settings& settings,
+                                   const ScreenProbe& probe) {
+  const int count = settings.StoredSwapCount();
+  // The middle of each slot's share of [0, 1), clear of any rounding at its edges.
+  const auto slot = [count](int picked) {
+    return [count, picked] { return (picked - 0.5) / count; };
+  };
+  std::vector<SwapPlan> plans;
+  plans.push_back(PlanSwap(code, settings, probe, slot(1)));
+  if (plans.front().picked_slot == 0) return plans;
+  for (int picked = 2; picked <= count; ++picked) {
+    plans.push_back(PlanSwap(code, settings, probe, slot(picked)));
+  }
+  return plans;
 }
 
 }  // namespace talact

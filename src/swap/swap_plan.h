@@ -41,6 +41,11 @@ struct SwapPlan {
   PerTarget<bool> credited;
   // Left out today: removed once every target written is in place.
   PerTarget<bool> removed;
+
+  // On a day of the random pick: the slot of `SwapFiles` picked (from 1) and what the screen
+  // directory holds under its name. Slot 0 when there was no pick.
+  int picked_slot = 0;
+  ProbedFile picked_screen;
 };
 
 // A screen of the screen directory, by its name without directory.
@@ -51,5 +56,10 @@ using ScreenProbe = std::function<ProbedFile(std::string_view screen)>;
 // the answers of `probe` and the fraction; errors of `probe` pass through.
 SwapPlan PlanSwap(std::string_view code, const Settings& settings, const ScreenProbe& probe,
                   const std::function<double()>& draw);
+
+// Every plan chance can give: on a day of the random pick, the plan of each slot in turn;
+// otherwise the one plan of the day.
+std::vector<SwapPlan> PlanEachPick(std::string_view code, const Settings& settings,
+                                   const ScreenProbe& probe);
 
 }  // namespace talact

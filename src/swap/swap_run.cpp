@@ -10,14 +10,23 @@
 
 namespace talact {
 
+namespace {
+
+ScreenProbe ScreenDirectoryProbe(RunContext& run) {
+  return [&run](std::string_view screen) {
+    return FileProbe(run, run.state.Settings.ScreenDir + std::string(screen));
+  };
+}
+
+}  // namespace
+
 SwapPlan PlanTodaySwap(RunContext& run) {
-  const Settings& settings = run.state.Settings;
-  return PlanSwap(
-      run.state.TodayCode, settings,
-      [&](std::string_view screen) {
-        return FileProbe(run, settings.ScreenDir + std::string(screen));
-      },
-      [&] { return RandomFraction(run.random); });
+  return PlanSwap(run.state.TodayCode, run.state.Settings, ScreenDirectoryProbe(run),
+                  [&] { return RandomFraction(run.random); });
+}
+
+std::vector<SwapPlan> PlanEachTodayPick(RunContext& run) {
+  return PlanEachPick(run.state.TodayCode, run.state.Settings, ScreenDirectoryProbe(run));
 }
 
 void SwapTodayScreens(RunContext& run, std::chrono::milliseconds lock_wait) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "run/run_context.h"
 #include "swap/board_targets.h"
@@ -12,6 +13,10 @@ namespace talact {
 // Decides today's screens from this year's table (built before); looks at the screen directory
 // and writes nothing.
 SwapPlan PlanTodaySwap(RunContext& run);
+
+// Every plan today's swap can have, for each screen the random pick could choose (see
+// `PlanEachPick`); looks at the screen directory and writes nothing.
+std::vector<SwapPlan> PlanEachTodayPick(RunContext& run);
 
 // Locks the board directory (waiting at most `lock_wait` for another run), finds its targets,
 // plans today's swap, carries it out and credits the targets. Ends the run (status 1) after the

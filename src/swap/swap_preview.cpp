@@ -1,0 +1,142 @@
+#include "swap/swap_preview.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/today_lookup.h"
+#include "core/error_trap.h"
+#include "core/errors.h"
+#include "swap/board_targets.h"
+#include "swap/swap_execution.h"
+#include "swap/swap_plan.h"
+#include "swap/swap_run.h"
+
+namespace talact {
+namespace {
+
+constexpr std::string_view kPickIndent = "  ";
+
+std::string TodayHoliday(const RunState& state) {
+  const int entry =
+      FindTodayEntry(state.HolidayTable, state.HolidayCount, state.Today, state.SwitchFlags);
+  std::string code = entry == 0 ? std::string() : state.HolidayTable[entry].Code();
+  code.erase(code.find_last_not_of(' ') + 1);
+  // A code of blanks is no holiday: the swap picks as on any other day.
+  if (code.empty()) return "No holiday today.";
+  std::string origin = "built in";
+  if (entry > kBuiltinHolidays) {
+    const auto field = static_cast<std::size_t>(entry - kBuiltinHolidays - 1);
+    origin = field < state.ExtraHolidayLines.size()
+                 ? "from ADDHOL.LST line " + std::to_string(state.ExtraHolidayLines[field])
+                 : "from ADDHOL.LST";
+  }
+  return "Today's holiday: " + std::to_string(entry) + " " + code + ", " + origin;
+}
+
+class Preview {
+ public:
+  Preview(RunContext& run, const BoardTargets& board) : run_(run), board_(board) {}
+
+  void Line(const std::string& text) { run_.console.PrintText(text, Ending::kNewline); }
+
+  // The plan's lines in order, each after `indent`; `shown` is a screen already named above.
+  void Plan(const SwapPlan& plan, std::string_view indent, const std::string& shown = {}) {
+    const std::string in(indent);
+    bool failed = false;
+    for (const SwapPlan::Step& step : plan.steps) {
+      switch (step.kind) {
+        case SwapPlan::Step::Kind::kShow:
+          break;  // the names a real run shows; the lines below say more
+        case SwapPlan::Step::Kind::kNotice:
+          if (step.path != shown) Line(in + "Missing or empty: " + step.path);
+          if (step.number == kNoDefaultScreen) {
+            // Raised once every line is shown, since it ends the run.
+            no_default_ = step.path;
+          } else {
+            run_.trap.RaiseError(step.number, step.path, step.text);
+          }
+          break;
+        case SwapPlan::Step::Kind::kWarn:
+          Line(in + "Missing or empty: " + step.path);
+          run_.trap.Warn(0, step.path, step.text);
+          break;
+        case SwapPlan::Step::Kind::kWrite:
+          // After a failed write the real run writes no other and changes nothing.
+          if (!failed) failed = !Write(step, in);
+          break;
+      }
+    }
+    if (failed) {
+      Line(in + "The run would fail and leave the board as it is.");
+      return;
+    }
+    for (const Target target : kTargets) {
+      const std::string& path = board_.paths[target];
+      // As the real run, which removes only a file that is there.
+      if (plan.removed[target] && run_.files.Stat(path).kind == FileSystem::Kind::kFile) {
+        Line(in + "Would remove " + path);
+      }
+    }
+  }
+
+  // What the real run would end with: 253 through the trap, or status 1 after a screen that
+  // cannot be read (its line is on standard error already).
+  void End() {
+    if (no_default_) run_.trap.RaiseError(kNoDefaultScreen, *no_default_);
+    if (unreadable_) throw RunEnded{0};
+  }
+
+ private:
+  // False when the real run could not write it.
+  bool Write(const SwapPlan::Step& step, const std::string& indent) {
+    const std::string& target = board_.paths[step.target];
+    if (step.path.empty()) {
+      Line(indent + "Would write an empty " + target);
+      return true;
+    }
+    bool readable = true;
+    try {
+      // Opened, as the real run would, to see that it can be read; nothing is written.
+      (void)run_.files.OpenRead(step.path);
+    } catch (const ServiceError& error) {
+      run_.diagnostics.Line(WriteFailure(step, target, error));
+      unreadable_ = true;
+      readable = false;
+    }
+    const std::string verb = readable ? "Would copy " : "Would fail to copy ";
+    Line(indent + verb + step.path);
+    Line(indent + std::string(verb.size() - 3, ' ') + "to " + target);
+    return readable;
+  }
+
+  RunContext& run_;
+  const BoardTargets& board_;
+  std::optional<std::string> no_default_;
+  bool unreadable_ = false;
+};
+
+}  // namespace
+
+void PreviewTodaySwap(RunContext& run) {
+  run.console.PrintText("Dry run: what a swap run would do; no file is changed.", Ending::kNewline);
+  const BoardTargets board = LocateTargets(run, BoardDirectory(run));
+  Preview preview(run, board);
+  preview.Line(TodayHoliday(run.state));
+
+  const std::vector<SwapPlan> plans = PlanEachTodayPick(run);
+  if (plans.front().picked_slot == 0) {
+    preview.Plan(plans.front(), {});
+  } else {
+    preview.Line("The pick chooses at random from " + std::to_string(plans.size()) +
+                 (plans.size() == 1 ? " screen:" : " screens:"));
+    for (const SwapPlan& plan : plans) {
+      const ProbedFile& screen = plan.picked_screen;
+      preview.Line((screen.present ? "Present: " : "Missing or empty: ") + screen.path);
+      preview.Plan(plan, kPickIndent, screen.path);
+    }
+  }
+  preview.End();
+}
+
+}  // namespace talact

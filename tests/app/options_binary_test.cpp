@@ -34,6 +34,22 @@ ProcessResult Talact(const std::vector<std::string>& arguments, const std::strin
   return RunProcess(argv, directory, {{"LC_ALL", "C"}, {"TZ", "UTC"}});
 }
 
+// The program under strace when it can trace, writing each call of `calls` to `trace`; `traced`
+// says whether it could.
+ProcessResult TalactTraced(const std::vector<std::string>& arguments, const std::string& directory,
+                           const std::string& calls, const std::string& trace, bool& traced) {
+  std::vector<std::string> argv = {TALACT_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  traced = RunProcess({"strace", "-o", "/dev/null", "true"}, "/").status == 0;
+  if (traced) {
+    argv.insert(argv.begin(), {"strace", "-f", "-qq", "-e", "trace=" + calls, "-o", trace});
+  }
+  // LeakSanitizer cannot work under a tracer; leaks are checked by the untraced runs.
+  std::string asan = "detect_leaks=0";
+  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+  return RunProcess(argv, directory, {{"LC_ALL", "C"}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}});
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -67,18 +83,9 @@ TEST_P(RefusedTest, OneLineStatusTwoAndNoFileReadOrChanged) {
   dir.Write("board/notes.txt", "not a directory\n");
   const Snapshot before = TakeSnapshot(board);
 
-  // Under strace when it can trace, to see each name the program looks at.
-  std::vector<std::string> argv = {TALACT_BINARY};
-  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-  const bool traced = RunProcess({"strace", "-o", "/dev/null", "true"}, "/").status == 0;
-  if (traced) {
-    argv.insert(argv.begin(),
-                {"strace", "-f", "-qq", "-e", "trace=%file", "-o", dir.Path("trace")});
-  }
-  // LeakSanitizer cannot work under a tracer; leaks are checked by the untraced runs.
-  std::string asan = "detect_leaks=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-  const ProcessResult result = RunProcess(argv, board, {{"LC_ALL", "C"}, {"ASAN_OPTIONS", asan}});
+  // Traced when it can be, to see each name the program looks at.
+  bool traced = false;
+  const ProcessResult result = TalactTraced(c.arguments, board, "%file", dir.Path("trace"), traced);
 
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
@@ -123,6 +130,50 @@ TEST(OptionsBinaryTest, QuietRunInAnotherDirectorySpeaksOnlyOfRepairs) {
                              board +
                              "/HOL/BONF.SCR: the holiday screen is missing or empty; writing "
                              "TALACT.SCR instead\n");
+}
+
+// On the example board: the plan of Christmas Day, then a quiet one of the operator's BONF,
+// which has no screens, that says only its warnings. Neither takes the board's lock nor opens a
+// file for writing, nor makes, renames or removes one.
+TEST(OptionsBinaryTest, DryRunSaysWhatItWouldDoAndChangesNothing) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const Snapshot before = TakeSnapshot(board);
+  const std::string calls = "%file,flock";
+  bool traced = false;
+  const auto christmas =
+      TalactTraced({"--dry-run", "-d", "2026-12-25"}, board, calls, dir.Path("trace"), traced);
+  EXPECT_EQ(christmas.status, 0) << christmas.err;
+  EXPECT_EQ(christmas.err, "");
+  for (const std::string& line :
+       {std::string("DECEMBER 25, 2026\n"), std::string("\nToday's holiday: 10 xmas, built in\n"),
+        "\nWould copy " + board + "/HOL/xmas.BBS\n        to " + board + "/BOARD/WELCOME.BBS\n",
+        "\nWould copy " + board + "/HOL/xmas.SCR\n        to " + board + "/BOARD/WELCOME.SCR\n"}) {
+    EXPECT_NE(christmas.out.find(line), std::string::npos) << line << " in:\n" << christmas.out;
+  }
+  EXPECT_EQ(christmas.out.find("DONE"), std::string::npos) << christmas.out;
+
+  const auto bonfire =
+      TalactTraced({"-qn", "--date=2026-11-05"}, board, calls, dir.Path("quiet-trace"), traced);
+  EXPECT_EQ(bonfire.status, 0) << bonfire.err;
+  EXPECT_EQ(bonfire.out, "");
+  EXPECT_EQ(bonfire.err, "talact: warning 252: " + board +
+                             "/HOL/BONF.BBS: the holiday screen is missing or empty; writing "
+                             "TALACT.BBS instead\n"
+                             "talact: warning: " +
+                             board +
+                             "/HOL/BONF.SCR: the holiday screen is missing or empty; writing "
+                             "TALACT.SCR instead\n");
+  EXPECT_EQ(TakeSnapshot(board), before);
+  if (traced) {
+    for (const char* trace : {"trace", "quiet-trace"}) {
+      const std::string calls_made = dir.Read(trace);
+      for (const char* change : {"flock(", "O_WRONLY", "O_RDWR", "O_CREAT", "rename", "unlink",
+                                 "mkdir", "link(", "chmod", "chown", "truncate"}) {
+        EXPECT_EQ(calls_made.find(change), std::string::npos) << change << " in:\n" << calls_made;
+      }
+    }
+  }
 }
 
 TEST(OptionsBinaryTest, WordsAfterDoubleDashAreCommandWords) {

@@ -177,16 +177,5 @@ TEST_P(RunRepairTest, EachRepairWarnsOnceNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, RunRepairTest, ::testing::ValuesIn(kRepairCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(RunDryRunTest, ASwapRunChangesNoFile) {
-  RunHarness harness;
-  PrepareBoard(harness);
-  harness.dir.Write("ADDHOL.LST", "");  // a probe would remove this empty file
-  const Snapshot before = TakeSnapshot(harness.dir.path());
-  const RunResult result = harness.Run({}, Options(kChristmas, true, false));
-  EXPECT_NE(result.status, 0);
-  EXPECT_EQ(result.diagnostics.size(), 1U);
-  EXPECT_EQ(TakeSnapshot(harness.dir.path()), before);
-}
-
 }  // namespace
 }  // namespace talact

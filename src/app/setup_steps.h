@@ -12,8 +12,8 @@ void LoadSetup(RunContext& run);
 
 // Builds this year's holiday table for the run's date: the built-in holidays, then those of
 // ADDHOL.LST (when present) as entries 103 onwards with the line of each; sets `HolidayCount`
-// and leaves today's holiday code in `TodayCode` (four blanks when none). LIST, CHECK and the swap's choice of
-// today's screens each run it first.
+// and leaves today's holiday code in `TodayCode` (four blanks when none). LIST, CHECK and the
+// swap's choice of today's screens each run it first.
 void BuildHolidayTable(RunContext& run);
 
 }  // namespace talact

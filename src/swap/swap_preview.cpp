@@ -7,6 +7,7 @@
 #include "calendar/today_lookup.h"
 #include "core/error_trap.h"
 #include "core/errors.h"
+#include "settings/extra_holidays.h"
 #include "swap/board_targets.h"
 #include "swap/swap_execution.h"
 #include "swap/swap_plan.h"
@@ -27,9 +28,10 @@ std::string TodayHoliday(const RunState& state) {
   std::string origin = "built in";
   if (entry > kBuiltinHolidays) {
     const auto field = static_cast<std::size_t>(entry - kBuiltinHolidays - 1);
-    origin = field < state.ExtraHolidayLines.size()
-                 ? "from ADDHOL.LST line " + std::to_string(state.ExtraHolidayLines[field])
-                 : "from ADDHOL.LST";
+    origin = "from " + std::string(kExtraHolidayListName);
+    if (field < state.ExtraHolidayLines.size()) {
+      origin += " line " + std::to_string(state.ExtraHolidayLines[field]);
+    }
   }
   return "Today's holiday: " + std::to_string(entry) + " " + code + ", " + origin;
 }
@@ -38,18 +40,22 @@ class Preview {
  public:
   Preview(RunContext& run, const BoardTargets& board) : run_(run), board_(board) {}
 
-  void Line(const std::string& text) { run_.console.PrintText(text, Ending::kNewline); }
+  void Line(std::string_view text) { Line({}, text); }
+  void Line(std::string_view indent, std::string_view text) {
+    std::string line(indent);
+    line += text;
+    run_.console.PrintText(line, Ending::kNewline);
+  }
 
   // The plan's lines in order, each after `indent`; `shown` is a screen already named above.
   void Plan(const SwapPlan& plan, std::string_view indent, const std::string& shown = {}) {
-    const std::string in(indent);
     bool failed = false;
     for (const SwapPlan::Step& step : plan.steps) {
       switch (step.kind) {
         case SwapPlan::Step::Kind::kShow:
           break;  // the names a real run shows; the lines below say more
         case SwapPlan::Step::Kind::kNotice:
-          if (step.path != shown) Line(in + "Missing or empty: " + step.path);
+          if (step.path != shown) Line(indent, "Missing or empty: " + step.path);
           if (step.number == kNoDefaultScreen) {
             // Raised once every line is shown, since it ends the run.
             no_default_ = step.path;
@@ -58,24 +64,24 @@ class Preview {
           }
           break;
         case SwapPlan::Step::Kind::kWarn:
-          Line(in + "Missing or empty: " + step.path);
+          Line(indent, "Missing or empty: " + step.path);
           run_.trap.Warn(0, step.path, step.text);
           break;
         case SwapPlan::Step::Kind::kWrite:
           // After a failed write the real run writes no other and changes nothing.
-          if (!failed) failed = !Write(step, in);
+          if (!failed) failed = !Write(step, indent);
           break;
       }
     }
     if (failed) {
-      Line(in + "The run would fail and leave the board as it is.");
+      Line(indent, "The run would fail and leave the board as it is.");
       return;
     }
     for (const Target target : kTargets) {
       const std::string& path = board_.paths[target];
       // As the real run, which removes only a file that is there.
       if (plan.removed[target] && run_.files.Stat(path).kind == FileSystem::Kind::kFile) {
-        Line(in + "Would remove " + path);
+        Line(indent, "Would remove " + path);
       }
     }
   }
@@ -89,10 +95,10 @@ class Preview {
 
  private:
   // False when the real run could not write it.
-  bool Write(const SwapPlan::Step& step, const std::string& indent) {
+  bool Write(const SwapPlan::Step& step, std::string_view indent) {
     const std::string& target = board_.paths[step.target];
     if (step.path.empty()) {
-      Line(indent + "Would write an empty " + target);
+      Line(indent, "Would write an empty " + target);
       return true;
     }
     bool readable = true;
@@ -104,9 +110,10 @@ class Preview {
       unreadable_ = true;
       readable = false;
     }
-    const std::string verb = readable ? "Would copy " : "Would fail to copy ";
-    Line(indent + verb + step.path);
-    Line(indent + std::string(verb.size() - 3, ' ') + "to " + target);
+    const std::string_view verb = readable ? "Would copy " : "Would fail to copy ";
+    Line(indent, std::string(verb) + step.path);
+    // "to" under the end of the verb, so that both paths start in one column.
+    Line(indent, std::string(verb.size() - 3, ' ') + "to " + target);
     return readable;
   }
 
@@ -120,6 +127,7 @@ class Preview {
 
 void PreviewTodaySwap(RunContext& run) {
   run.console.PrintText("Dry run: what a swap run would do; no file is changed.", Ending::kNewline);
+  // Before any screen, as in the real run, which locks the board directory first.
   const BoardTargets board = LocateTargets(run, BoardDirectory(run));
   Preview preview(run, board);
   preview.Line(TodayHoliday(run.state));

@@ -140,6 +140,21 @@ const PreviewCase kPreviewCases[] = {
                      "cannot copy <root>/HOL/TALACT.BBS to <root>/BOARD/WELCOME.BBS: "
                      "<root>/HOL/TALACT.BBS: No such file or directory"},
      .stderr_as_real = false},
+    // A screen of another kind means the default screens, so the missing one ends the run once
+    // every pick is shown.
+    {.name = "PickOfAnotherKindWithoutTheDefault",
+     .date = kOrdinaryDay,
+     .swap_files = {"NOTES.TXT", "NORMAL.BBS"},
+     .screens = {"NOTES.TXT", "NORMAL.BBS"},
+     .gone = {"HOL/TALACT.BBS"},
+     .status = 1,
+     .lines = {kHeader, "No holiday today.", "The pick chooses at random from 2 screens:",
+               "Present: <root>/HOL/NOTES.TXT", "  Missing or empty: <root>/HOL/TALACT.BBS",
+               "Present: <root>/HOL/NORMAL.BBS", "  Would copy <root>/HOL/NORMAL.BBS",
+               "          to <root>/BOARD/WELCOME.BBS", "  Would remove <root>/BOARD/WELCOME.SCR",
+               "TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"},
+     .diagnostics = {"error 253: <root>/HOL/TALACT.BBS: the default screen is missing or empty"},
+     .stderr_as_real = false},
     {.name = "ScreenDirectoryMissing",
      .date = kChristmas,
      .gone = {"HOL"},

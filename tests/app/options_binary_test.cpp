@@ -50,6 +50,15 @@ ProcessResult TalactTraced(const std::vector<std::string>& arguments, const std:
   return RunProcess(argv, directory, {{"LC_ALL", "C"}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}});
 }
 
+// What a run on 5 November, the operator's BONF, which has no screens, says on standard error.
+std::string BonfireWarnings(const std::string& board) {
+  return "talact: warning 252: " + board +
+         "/HOL/BONF.BBS: the holiday screen is missing or empty; writing TALACT.BBS instead\n"
+         "talact: warning: " +
+         board +
+         "/HOL/BONF.SCR: the holiday screen is missing or empty; writing TALACT.SCR instead\n";
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -123,13 +132,7 @@ TEST(OptionsBinaryTest, QuietRunInAnotherDirectorySpeaksOnlyOfRepairs) {
   const auto bonfire = Talact({"-d", "2026-11-05", "-q"}, board);
   EXPECT_EQ(bonfire.status, 0) << bonfire.err;
   EXPECT_EQ(bonfire.out, "");
-  EXPECT_EQ(bonfire.err, "talact: warning 252: " + board +
-                             "/HOL/BONF.BBS: the holiday screen is missing or empty; writing "
-                             "TALACT.BBS instead\n"
-                             "talact: warning: " +
-                             board +
-                             "/HOL/BONF.SCR: the holiday screen is missing or empty; writing "
-                             "TALACT.SCR instead\n");
+  EXPECT_EQ(bonfire.err, BonfireWarnings(board));
 }
 
 // On the example board: the plan of Christmas Day, then a quiet one of the operator's BONF,
@@ -157,13 +160,7 @@ TEST(OptionsBinaryTest, DryRunSaysWhatItWouldDoAndChangesNothing) {
       TalactTraced({"-qn", "--date=2026-11-05"}, board, calls, dir.Path("quiet-trace"), traced);
   EXPECT_EQ(bonfire.status, 0) << bonfire.err;
   EXPECT_EQ(bonfire.out, "");
-  EXPECT_EQ(bonfire.err, "talact: warning 252: " + board +
-                             "/HOL/BONF.BBS: the holiday screen is missing or empty; writing "
-                             "TALACT.BBS instead\n"
-                             "talact: warning: " +
-                             board +
-                             "/HOL/BONF.SCR: the holiday screen is missing or empty; writing "
-                             "TALACT.SCR instead\n");
+  EXPECT_EQ(bonfire.err, BonfireWarnings(board));
   EXPECT_EQ(TakeSnapshot(board), before);
   if (traced) {
     for (const char* trace : {"trace", "quiet-trace"}) {

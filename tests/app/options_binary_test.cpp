@@ -166,7 +166,7 @@ TEST(OptionsBinaryTest, DryRunSaysWhatItWouldDoAndChangesNothing) {
     for (const char* trace : {"trace", "quiet-trace"}) {
       const std::string calls_made = dir.Read(trace);
       for (const char* change : {"flock(", "O_WRONLY", "O_RDWR", "O_CREAT", "rename", "unlink",
-                                 "mkdir", "link(", "chmod", "chown", "truncate"}) {
+                                 "mkdir", " link(", " linkat(", "chmod", "chown", "truncate"}) {
         EXPECT_EQ(calls_made.find(change), std::string::npos) << change << " in:\n" << calls_made;
       }
     }

@@ -25,10 +25,10 @@ class SilentConsoleSink final : public ConsoleSink {
   void Cleared() override {}
   void CursorMoved(int /*row*/, int /*column*/) override {}
   void ColorChanged(int /*foreground*/, int /*background*/) override {}
-  void Drawn(int /*row*/, int /*column*/, unsigned char /*byte*/) override {}
+  void Drawn(int /*row*/, int /*column*/, std::string_view /*bytes*/) override {}
   void NewRow(bool /*scrolled*/) override {}
   void RowScrolledOff(std::string_view /*row*/) override {}
-  void Settle(const std::string* /*rows*/, int /*through_row*/) override {}
+  void Settle(const ScreenRows& /*rows*/, int /*through_row*/) override {}
   [[nodiscard]] bool EchoesInput() const override { return false; }
 };
 

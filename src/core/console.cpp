@@ -1,25 +1,38 @@
 #include "core/console.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace talact {
 
 std::string FormatNumber(std::int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<std::uint64_t>(value)
-                                                : static_cast<std::uint64_t>(value));
-  return (value < 0 ? "-" : " ") + digits + " ";
+  std::array<char, 24> text;  // a sign, 20 digits and a blank
+  text[0] = value < 0 ? '-' : ' ';
+  const std::uint64_t magnitude =
+      value < 0 ? -static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char* end = std::to_chars(text.data() + 1, text.data() + text.size() - 1, magnitude).ptr;
+  *end++ = ' ';
+  return {text.data(), end};
 }
 
-Console::Console(ConsoleSink& sink) : sink_(sink) {}
+Console::Console(ConsoleSink& sink) : sink_(sink) {
+  for (std::size_t slot = 0; slot < kScreenRows; ++slot) BlankSlot(slot);
+}
+
+void Console::BlankSlot(std::size_t slot) {
+  bytes_[slot].fill(' ');
+  foregrounds_[slot].fill(static_cast<unsigned char>(foreground_));
+  backgrounds_[slot].fill(static_cast<unsigned char>(background_));
+}
 
 void Console::ClearScreen() {
   Settle(true);
-  for (auto& row : cells_) {
-    row.fill(
-        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
-  }
+  for (std::size_t slot = 0; slot < kScreenRows; ++slot) BlankSlot(slot);
+  top_ = 0;
   row_ = 1;
   column_ = 1;
+  deepest_ = 0;
   sink_.Cleared();
 }
 
@@ -42,23 +55,30 @@ void Console::NewRow() {
     sink_.NewRow(false);
     return;
   }
-  const auto& top = cells_.front();
-  std::string text(kScreenColumns, ' ');
-  std::transform(top.begin(), top.end(), text.begin(),
-                 [](const Cell& cell) { return static_cast<char>(cell.byte); });
-  sink_.RowScrolledOff(text);
-  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
-  cells_.back().fill(
-      Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+  const std::size_t top = Slot(1);
+  sink_.RowScrolledOff(Row(1));
+  BlankSlot(top);  // the new bottom row
+  top_ = (top_ + 1) % kScreenRows;
   sink_.NewRow(true);
 }
 
-void Console::Put(unsigned char byte, bool draw) {
-  if (column_ > kScreenColumns) NewRow();
-  cells_[row_ - 1][column_ - 1] =
-      Cell{byte, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
-  if (draw) sink_.Drawn(row_, column_, byte);
-  ++column_;
+void Console::Put(std::string_view text, bool draw) {
+  while (!text.empty()) {
+    if (column_ > kScreenColumns) NewRow();
+    const int room = kScreenColumns - column_ + 1;
+    const std::string_view piece = text.substr(0, static_cast<std::size_t>(room));
+    const std::size_t slot = Slot(row_);
+    const auto at = static_cast<std::size_t>(column_ - 1);
+    std::copy(piece.begin(), piece.end(), bytes_[slot].begin() + at);
+    std::fill_n(foregrounds_[slot].begin() + at, piece.size(),
+                static_cast<unsigned char>(foreground_));
+    std::fill_n(backgrounds_[slot].begin() + at, piece.size(),
+                static_cast<unsigned char>(background_));
+    deepest_ = std::max(deepest_, row_);
+    if (draw) sink_.Drawn(row_, column_, piece);
+    column_ += static_cast<int>(piece.size());
+    text.remove_prefix(piece.size());
+  }
 }
 
 void Console::PadToNextZone() {
@@ -68,14 +88,16 @@ void Console::PadToNextZone() {
     NewRow();
     return;
   }
-  while (column_ < next) Put(' ', true);
+  constexpr std::string_view kBlanks = "              ";
+  static_assert(kBlanks.size() == kZoneWidth);
+  Put(kBlanks.substr(0, static_cast<std::size_t>(next - column_)), true);
 }
 
 void Console::WriteItem(std::string_view text, Ending ending, bool draw) {
   // An item too long for what is left of the row starts a new row (unless it starts one anyway).
   const auto size = static_cast<int>(text.size());
   if (column_ > 1 && column_ + size - 1 > kScreenColumns) NewRow();
-  for (char c : text) Put(static_cast<unsigned char>(c), draw);
+  Put(text, draw);
   switch (ending) {
     case Ending::kNewline:
       NewRow();
@@ -110,38 +132,39 @@ void Console::EchoInput(std::string_view text) {
 }
 
 int Console::LastUsedRow() const {
-  int last = row_ - (column_ == 1 ? 1 : 0);
-  for (int r = kScreenRows; r > last; --r) {
-    const auto& row = cells_[r - 1];
-    if (std::any_of(row.begin(), row.end(), [](const Cell& c) { return c.byte != ' '; })) {
-      return r;
-    }
+  const int last = row_ - (column_ == 1 ? 1 : 0);
+  for (int r = deepest_; r > last; --r) {
+    if (!Row(r).empty()) return r;
   }
   return last;
 }
 
 void Console::Settle(bool final) {
-  std::array<std::string, kScreenRows> rows;
-  for (int r = 1; r <= kScreenRows; ++r) rows[r - 1] = RowText(r);
-  sink_.Settle(rows.data(), final ? LastUsedRow() : row_ - 1);
-  if (!final) sink_.AwaitingInput(rows.data(), row_);
+  sink_.Settle(*this, final ? LastUsedRow() : row_ - 1);
+  if (!final) sink_.AwaitingInput(*this, row_);
 }
 
 unsigned char Console::CharAt(int row, int column) const {
-  return cells_[row - 1][column - 1].byte;
+  return bytes_[Slot(row)][static_cast<std::size_t>(column - 1)];
 }
 int Console::ForegroundAt(int row, int column) const {
-  return cells_[row - 1][column - 1].foreground;
+  return foregrounds_[Slot(row)][static_cast<std::size_t>(column - 1)];
 }
 int Console::BackgroundAt(int row, int column) const {
-  return cells_[row - 1][column - 1].background;
+  return backgrounds_[Slot(row)][static_cast<std::size_t>(column - 1)];
 }
 
-std::string Console::RowText(int row) const {
-  std::string text;
-  for (const Cell& cell : cells_[row - 1]) text.push_back(static_cast<char>(cell.byte));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+std::string_view Console::Row(int row) const {
+  const char* bytes = reinterpret_cast<const char*>(bytes_[Slot(row)].data());
+  std::size_t size = kScreenColumns;
+  // Eight blanks at a time, then one at a time: most of a row is blank.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  for (std::uint64_t word = kEightBlanks; size >= sizeof word; size -= sizeof word) {
+    std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+    if (word != kEightBlanks) break;
+  }
+  while (size > 0 && bytes[size - 1] == ' ') --size;
+  return {bytes, size};
 }
 
 }  // namespace talact

@@ -23,7 +23,7 @@ inline constexpr int kZoneWidth = 14;
 // one trailing blank; 3 gives " 3 ", -2 gives "-2 ".
 std::string FormatNumber(std::int64_t value);
 
-class Console {
+class Console final : private ScreenRows {
  public:
   explicit Console(ConsoleSink& sink);
 
@@ -48,26 +48,34 @@ class Console {
   [[nodiscard]] int ForegroundAt(int row, int column) const;
   [[nodiscard]] int BackgroundAt(int row, int column) const;
   // Row r as text, trailing blanks removed.
-  [[nodiscard]] std::string RowText(int row) const;
+  [[nodiscard]] std::string RowText(int row) const { return std::string(Row(row)); }
   [[nodiscard]] int Foreground() const { return foreground_; }
   [[nodiscard]] int Background() const { return background_; }
 
  private:
-  struct Cell {
-    unsigned char byte = ' ';
-    std::uint8_t foreground = 7;
-    std::uint8_t background = 0;
-  };
-  void Put(unsigned char byte, bool draw);
+  using Plane = std::array<std::array<unsigned char, kScreenColumns>, kScreenRows>;
+
+  [[nodiscard]] std::string_view Row(int row) const override;
+  // Where screen row `row` (1-based) is kept: scrolling turns the rows instead of moving them.
+  [[nodiscard]] std::size_t Slot(int row) const {
+    return (top_ + static_cast<std::size_t>(row) - 1) % kScreenRows;
+  }
+  void BlankSlot(std::size_t slot);
+  void Put(std::string_view text, bool draw);
   void NewRow();
   void PadToNextZone();
   void WriteItem(std::string_view text, Ending ending, bool draw);
   [[nodiscard]] int LastUsedRow() const;
 
   ConsoleSink& sink_;
-  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+  // Each cell's byte and colours, a plane each, so that a row's bytes are its text.
+  Plane bytes_;
+  Plane foregrounds_;
+  Plane backgrounds_;
+  std::size_t top_ = 0;  // the slot of row 1
   int row_ = 1;
-  int column_ = 1;  // 81: the row is full and the next byte starts a new one
+  int column_ = 1;   // 81: the row is full and the next byte starts a new one
+  int deepest_ = 0;  // no row below it has been written since the screen was cleared
   int foreground_ = 7;
   int background_ = 0;
 };

@@ -15,6 +15,16 @@
 
 namespace talact {
 
+// The screen's rows as they stand, 1 to 25 from the top, each without its trailing blanks; a
+// row stays valid until the screen changes.
+class ScreenRows {
+ public:
+  [[nodiscard]] virtual std::string_view Row(int row) const = 0;
+
+ protected:
+  ~ScreenRows() = default;
+};
+
 // Where the console shows what the screen model draws. `Console` calls these in the order
 // things happen on the screen; a sink renders them (ANSI to a terminal, plain rows elsewhere).
 class ConsoleSink {
@@ -23,18 +33,19 @@ class ConsoleSink {
   virtual void Cleared() = 0;
   virtual void CursorMoved(int row, int column) = 0;
   virtual void ColorChanged(int foreground, int background) = 0;
-  // One CP437 byte drawn at (row, column), 1-based, in the colours last changed to.
-  virtual void Drawn(int row, int column, unsigned char byte) = 0;
+  // CP437 bytes drawn from (row, column) on, 1-based, along that row, in the colours last
+  // changed to.
+  virtual void Drawn(int row, int column, std::string_view bytes) = 0;
   // The cursor went to column 1 of the next row; `scrolled` when the screen moved up for it.
   virtual void NewRow(bool scrolled) = 0;
-  // A row left the top of the screen: its 80 bytes.
+  // A row left the top of the screen: its text, trailing blanks removed.
   virtual void RowScrolledOff(std::string_view row) = 0;
-  // The program is about to wait for input, clear the screen or end: the screen's 25 rows as
-  // they stand, top to bottom, of which rows 1 to `through_row` are done being written.
-  virtual void Settle(const std::string* rows, int through_row) = 0;
+  // The program is about to wait for input, clear the screen or end: the screen as it stands,
+  // of which rows 1 to `through_row` are done being written.
+  virtual void Settle(const ScreenRows& rows, int through_row) = 0;
   // Then, when the program waits for a key or an answer: the row of the cursor, 1-based. A sink
   // whose rows do not reach the person at the keyboard shows the prompt there.
-  virtual void AwaitingInput(const std::string* /*rows*/, int /*cursor_row*/) {}
+  virtual void AwaitingInput(const ScreenRows& /*rows*/, int /*cursor_row*/) {}
   // The terminal echoed typed text itself; the sink must not draw it again.
   [[nodiscard]] virtual bool EchoesInput() const = 0;
   // Someone reads the rows on a screen as they come (a terminal), so long output stops for them.

@@ -38,10 +38,9 @@ void AnsiConsoleSink::ColorChanged(int foreground, int background) {
   Color();
 }
 
-void AnsiConsoleSink::Drawn(int /*row*/, int /*column*/, unsigned char byte) {
+void AnsiConsoleSink::Drawn(int /*row*/, int /*column*/, std::string_view bytes) {
   if (!painted_) Color();
-  const char c = static_cast<char>(byte);
-  write_(Cp437ForDisplay(std::string_view(&c, 1), options_.charset));
+  write_(Cp437ForDisplay(bytes, options_.charset));
 }
 
 void AnsiConsoleSink::Reset() {
@@ -58,7 +57,7 @@ void AnsiConsoleSink::NewRow(bool /*scrolled*/) {
 
 void AnsiConsoleSink::RowScrolledOff(std::string_view /*row*/) {}
 
-void AnsiConsoleSink::Settle(const std::string* /*rows*/, int /*through_row*/) {
+void AnsiConsoleSink::Settle(const ScreenRows& /*rows*/, int /*through_row*/) {
   // Whatever comes next (typing, the shell's prompt after the end, a signal) finds the
   // terminal's own colours; the next byte drawn paints ours again.
   Reset();
@@ -77,16 +76,18 @@ PlainConsoleSink PlainConsoleSink::ForDumbTerminal(ByteWriter write, Charset cha
 }
 
 void PlainConsoleSink::Line(std::string_view row) {
-  std::string text(row);
-  text.erase(text.find_last_not_of(' ') + 1);
+  row = row.substr(0, row.find_last_not_of(' ') + 1);
   if (asked_ > 0) {
     // The row of a question already shown: the terminal's echo ended it, or the answer is due.
-    const std::size_t shown = std::min(asked_, text.size());
+    const std::size_t shown = std::min(asked_, row.size());
     asked_ = 0;
     if (terminal_echoes_) return;
-    text.erase(0, shown);
+    row.remove_prefix(shown);
   }
-  write_(Cp437ForDisplay(text, charset_) + "\n");
+  line_.clear();
+  AppendCp437ForDisplay(line_, row, charset_);
+  line_.push_back('\n');
+  write_(line_);
 }
 
 void PlainConsoleSink::Cleared() { emitted_ = 0; }
@@ -101,15 +102,15 @@ void PlainConsoleSink::RowScrolledOff(std::string_view row) {
   Line(row);
 }
 
-void PlainConsoleSink::Settle(const std::string* rows, int through_row) {
-  for (int r = emitted_ + 1; r <= through_row; ++r) Line(rows[r - 1]);
+void PlainConsoleSink::Settle(const ScreenRows& rows, int through_row) {
+  for (int r = emitted_ + 1; r <= through_row; ++r) Line(rows.Row(r));
   if (through_row > emitted_) emitted_ = through_row;
 }
 
-void PlainConsoleSink::AwaitingInput(const std::string* rows, int cursor_row) {
+void PlainConsoleSink::AwaitingInput(const ScreenRows& rows, int cursor_row) {
   if (asks_in_rows_) {
     // A pause line is out already: it ended the rows before the cursor's.
-    const std::string& asked = rows[cursor_row - 1];
+    const std::string_view asked = rows.Row(cursor_row);
     if (asked.empty()) return;
     write_(Cp437ForDisplay(asked, charset_) + " ");
     write_("");
@@ -118,11 +119,11 @@ void PlainConsoleSink::AwaitingInput(const std::string* rows, int cursor_row) {
   }
   if (!prompt_) return;
   // A question stands on the cursor's row; a pause line ("PRESS ANY KEY...") just above it.
-  const std::string& asked = rows[cursor_row - 1];
+  const std::string_view asked = rows.Row(cursor_row);
   if (!asked.empty()) {
     prompt_(Cp437ForDisplay(asked, charset_) + " ");
-  } else if (cursor_row > 1 && !rows[cursor_row - 2].empty()) {
-    prompt_(Cp437ForDisplay(rows[cursor_row - 2], charset_) + "\n");
+  } else if (cursor_row > 1 && !rows.Row(cursor_row - 1).empty()) {
+    prompt_(Cp437ForDisplay(rows.Row(cursor_row - 1), charset_) + "\n");
   }
   prompt_("");
 }

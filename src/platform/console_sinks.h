@@ -27,10 +27,10 @@ class AnsiConsoleSink final : public ConsoleSink {
   void Cleared() override;
   void CursorMoved(int row, int column) override;
   void ColorChanged(int foreground, int background) override;
-  void Drawn(int row, int column, unsigned char byte) override;
+  void Drawn(int row, int column, std::string_view bytes) override;
   void NewRow(bool scrolled) override;
   void RowScrolledOff(std::string_view row) override;
-  void Settle(const std::string* rows, int through_row) override;
+  void Settle(const ScreenRows& rows, int through_row) override;
   [[nodiscard]] bool EchoesInput() const override { return options_.terminal_echoes; }
   [[nodiscard]] bool ReadOnScreen() const override { return true; }
 
@@ -59,11 +59,11 @@ class PlainConsoleSink final : public ConsoleSink {
   void Cleared() override;
   void CursorMoved(int /*row*/, int /*column*/) override {}
   void ColorChanged(int /*foreground*/, int /*background*/) override {}
-  void Drawn(int /*row*/, int /*column*/, unsigned char /*byte*/) override {}
+  void Drawn(int /*row*/, int /*column*/, std::string_view /*bytes*/) override {}
   void NewRow(bool scrolled) override;
   void RowScrolledOff(std::string_view row) override;
-  void Settle(const std::string* rows, int through_row) override;
-  void AwaitingInput(const std::string* rows, int cursor_row) override;
+  void Settle(const ScreenRows& rows, int through_row) override;
+  void AwaitingInput(const ScreenRows& rows, int cursor_row) override;
   [[nodiscard]] bool EchoesInput() const override { return false; }
   // A dumb terminal is a screen someone reads: long output pauses there.
   [[nodiscard]] bool ReadOnScreen() const override { return asks_in_rows_; }
@@ -77,6 +77,7 @@ class PlainConsoleSink final : public ConsoleSink {
   bool asks_in_rows_ = false;
   bool terminal_echoes_ = false;
   std::size_t asked_ = 0;  // bytes of the next row to write that a question has shown
+  std::string line_;       // the row being written out, kept for its room
 };
 
 }  // namespace talact

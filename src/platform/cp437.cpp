@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 
 #include <array>
+#include <cstring>
 
 namespace talact {
 namespace {
@@ -30,20 +31,19 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+// How one byte shows: up to three bytes, then how many of them there are.
+using Shown = std::array<char, 4>;
+
+constexpr Shown Utf8Of(char32_t c) {
+  if (c < 0x80) return {static_cast<char>(c), 0, 0, 1};
+  if (c < 0x800) {
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 2};
   }
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F)), 3};
 }
 
-char AsciiStandIn(char32_t c) {
+constexpr char AsciiStandIn(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
   if (c == 0x2500) return '-';                                  // single horizontal line
   if (c == 0x2550) return '=';                                  // double horizontal line
@@ -53,26 +53,56 @@ char AsciiStandIn(char32_t c) {
   return '?';
 }
 
+constexpr Shown ShownAs(unsigned char byte, Charset charset) {
+  switch (charset) {
+    case Charset::kUtf8:
+      return Utf8Of(kCp437[byte]);
+    case Charset::kAscii:
+      // Control bytes are CP437 glyphs (a face, a note, an arrow), so never a control here.
+      return {AsciiStandIn(kCp437[byte]), 0, 0, 1};
+    case Charset::kCp437:
+      return {byte < 0x20 || byte == 0x7F ? '.' : static_cast<char>(byte), 0, 0, 1};
+  }
+  return {'?', 0, 0, 1};
+}
+
+// Every byte as each character set shows it, worked out once by the compiler.
+constexpr std::array<std::array<Shown, 256>, 3> kShown = [] {
+  std::array<std::array<Shown, 256>, 3> shown{};
+  for (const Charset charset : {Charset::kUtf8, Charset::kAscii, Charset::kCp437}) {
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      shown[static_cast<std::size_t>(charset)][byte] =
+          ShownAs(static_cast<unsigned char>(byte), charset);
+    }
+  }
+  return shown;
+}();
+
 }  // namespace
+
+void AppendCp437ForDisplay(std::string& out, std::string_view text, Charset charset) {
+  const auto& table = kShown[static_cast<std::size_t>(charset)];
+  // A piece at a time through a buffer on the stack: the four bytes of each entry are copied at
+  // once, and the next entry's go where this one's shown bytes end.
+  constexpr std::size_t kPiece = 128;
+  std::array<char, kPiece * 3 + 1> buffer;
+  while (!text.empty()) {
+    const std::string_view piece = text.substr(0, kPiece);
+    char* end = buffer.data();
+    for (const char c : piece) {
+      const Shown& shown = table[static_cast<unsigned char>(c)];
+      std::memcpy(end, shown.data(), shown.size());
+      end += shown[3];
+    }
+    out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    text.remove_prefix(piece.size());
+  }
+}
 
 std::string Cp437ForDisplay(std::string_view text, Charset charset) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (charset) {
-      case Charset::kUtf8:
-        AppendUtf8(out, kCp437[byte]);
-        break;
-      case Charset::kAscii:
-        // Control bytes are CP437 glyphs (a face, a note, an arrow), so never a control here.
-        out.push_back(AsciiStandIn(kCp437[byte]));
-        break;
-      case Charset::kCp437:
-        out.push_back(byte < 0x20 || byte == 0x7F ? '.' : c);
-        break;
-    }
-  }
+  AppendCp437ForDisplay(out, text, charset);
   return out;
 }
 

@@ -18,5 +18,7 @@ enum class Charset : std::uint8_t {
 // frame lines as "-", "|", "+" and "=", blocks and shades as "#", any other character outside
 // ASCII as "?". CP437: the bytes, with control bytes (which a terminal would act on) as ".".
 std::string Cp437ForDisplay(std::string_view text, Charset charset);
+// The same, added to the end of `out`.
+void AppendCp437ForDisplay(std::string& out, std::string_view text, Charset charset);
 
 }  // namespace talact

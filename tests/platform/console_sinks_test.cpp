@@ -57,6 +57,11 @@ TEST(Cp437ForDisplayTest, AsciiStandsInForEveryCharacterOutsideAscii) {
       << "no control byte reaches the terminal";
   EXPECT_EQ(Cp437ForDisplay("\xC9\x1B", Charset::kCp437), "\xC9.");
   EXPECT_EQ(Cp437ForDisplay("\xC9\xDB", Charset::kUtf8), "\u2554\u2588");
+  std::string expected;
+  for (int i = 0; i < 300; ++i) expected += "a\u2554";
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "a\xC9";
+  EXPECT_EQ(Cp437ForDisplay(text, Charset::kUtf8), expected) << "a text longer than a row";
 }
 
 TEST(PlainConsoleSinkTest, WritesRowsWithoutTrailingBlanks) {

@@ -83,10 +83,12 @@ class TranscriptSink final : public ConsoleSink {
   void Cleared() override { plain_.Cleared(); }
   void CursorMoved(int row, int column) override { plain_.CursorMoved(row, column); }
   void ColorChanged(int fg, int bg) override { plain_.ColorChanged(fg, bg); }
-  void Drawn(int row, int column, unsigned char byte) override { plain_.Drawn(row, column, byte); }
+  void Drawn(int row, int column, std::string_view bytes) override {
+    plain_.Drawn(row, column, bytes);
+  }
   void NewRow(bool scrolled) override { plain_.NewRow(scrolled); }
   void RowScrolledOff(std::string_view row) override { plain_.RowScrolledOff(row); }
-  void Settle(const std::string* rows, int through_row) override {
+  void Settle(const ScreenRows& rows, int through_row) override {
     plain_.Settle(rows, through_row);
   }
   [[nodiscard]] bool EchoesInput() const override { return false; }

@@ -1,7 +1,5 @@
 #include "core/field_reader.h"
 
-#include <algorithm>
-
 #include "core/errors.h"
 #include "core/number_value.h"
 
@@ -10,6 +8,14 @@ namespace talact {
 namespace {
 
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// Where the first byte at or after `from` that `ends` is, or the end of the text. A plain walk:
+// the fields are short, and a search for a set of bytes costs a call per byte.
+template <typename Ends>
+std::size_t FindEnd(std::string_view text, std::size_t from, Ends ends) {
+  while (from < text.size() && !ends(text[from])) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -52,7 +58,7 @@ void FieldReader::EndField(int c) {
 
 std::string FieldReader::ReadLine() {
   if (AtEnd()) PastEnd();
-  const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+  const std::size_t end = FindEnd(text_, pos_, [](char b) { return IsLineEnd(b); });
   std::string line(text_.substr(pos_, end - pos_));
   pos_ = end;
   if (IsLineEnd(Peek())) SkipLineEnd();
@@ -65,13 +71,13 @@ std::string FieldReader::ReadTextField() {
   if (c == '"') {
     // A quoted field ends at its closing quote; a lone quote ends at the line end.
     Skip();
-    const std::size_t end = std::min(text_.find_first_of("\"\r\n", pos_), text_.size());
+    const std::size_t end = FindEnd(text_, pos_, [](char b) { return b == '"' || IsLineEnd(b); });
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (Peek() == '"') Skip();
     while (Peek() == ' ') Skip();
   } else {
-    const std::size_t end = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
+    const std::size_t end = FindEnd(text_, pos_, [](char b) { return b == ',' || IsLineEnd(b); });
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     field.erase(field.find_last_not_of(' ') + 1);
@@ -82,7 +88,8 @@ std::string FieldReader::ReadTextField() {
 
 std::int16_t FieldReader::ReadIntegerField() {
   (void)StartField();
-  const std::size_t end = std::min(text_.find_first_of(", \r\n", pos_), text_.size());
+  const std::size_t end =
+      FindEnd(text_, pos_, [](char b) { return b == ',' || b == ' ' || IsLineEnd(b); });
   const std::string_view token = text_.substr(pos_, end - pos_);
   pos_ = end;
   EndField(Peek());

@@ -66,7 +66,13 @@ double NumberValue(std::string_view text) {
   // Decimal exponent of the leading digit; beyond +-400 the double range is left for sure.
   const long long magnitude = static_cast<long long>(digits.size()) - 1 + scale;
   double value = 0.0;
-  if (magnitude > 400) {
+  constexpr std::size_t kExactDigits = 15;  // any whole number of these is a double exactly
+  if (scale == 0 && digits.size() <= kExactDigits) {
+    // A whole number, as the setup files hold them: no conversion needed.
+    std::int64_t whole = 0;
+    for (const char digit : digits) whole = whole * 10 + (digit - '0');
+    value = static_cast<double>(whole);
+  } else if (magnitude > 400) {
     value = std::numeric_limits<double>::infinity();
   } else if (magnitude >= -400) {
     digits += 'e';

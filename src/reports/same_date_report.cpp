@@ -1,6 +1,10 @@
 #include "reports/same_date_report.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "reports/printer_question.h"
 
@@ -16,8 +20,40 @@ bool SharesDate(const HolidayRecord& a, const HolidayRecord& b) {
   return a.month == b.month && a.day == b.day && a.code != b.code;
 }
 
+// Entries 1 to `count` grouped by date, each group in the order of the table, and for each
+// entry where its group starts and ends in that order: all an entry needs comparing with.
+struct DateGroups {
+  std::vector<int> order;
+  std::vector<std::pair<std::size_t, std::size_t>> group;  // by entry
+};
+
+DateGroups GroupByDate(const HolidayTable& table, int count) {
+  DateGroups groups;
+  groups.order.resize(static_cast<std::size_t>(count));
+  std::iota(groups.order.begin(), groups.order.end(), 1);
+  const auto date = [&](int entry) {
+    const HolidayRecord& record = table[static_cast<std::size_t>(entry)];
+    return std::pair(record.month, record.day);
+  };
+  std::stable_sort(groups.order.begin(), groups.order.end(),
+                   [&](int a, int b) { return date(a) < date(b); });
+  groups.group.resize(static_cast<std::size_t>(count) + 1);
+  for (std::size_t start = 0; start < groups.order.size();) {
+    std::size_t end = start + 1;
+    while (end < groups.order.size() && date(groups.order[end]) == date(groups.order[start])) {
+      ++end;
+    }
+    for (std::size_t k = start; k < end; ++k) {
+      groups.group[static_cast<std::size_t>(groups.order[k])] = {start, end};
+    }
+    start = end;
+  }
+  return groups;
+}
+
 template <typename Output>
 void WriteEntries(Output& out, const HolidayTable& table, int count) {
+  const DateGroups groups = GroupByDate(table, count);
   for (int i = 1; i <= count; ++i) {
     const HolidayRecord& entry = table[static_cast<std::size_t>(i)];
     out.PrintNumber(entry.month, Ending::kNone);
@@ -26,8 +62,9 @@ void WriteEntries(Output& out, const HolidayTable& table, int count) {
     out.PrintText(entry.Code(), Ending::kNewline);
     // An entry without a date this year is listed but never compared.
     if (entry.month == 0) continue;
-    for (int j = 1; j <= count; ++j) {
-      const HolidayRecord& other = table[static_cast<std::size_t>(j)];
+    const auto [start, end] = groups.group[static_cast<std::size_t>(i)];
+    for (std::size_t k = start; k < end; ++k) {
+      const HolidayRecord& other = table[static_cast<std::size_t>(groups.order[k])];
       if (!SharesDate(entry, other)) continue;
       out.PrintText("", Ending::kZone);
       out.PrintText(other.Code(), Ending::kNewline);

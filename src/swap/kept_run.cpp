@@ -3,6 +3,11 @@
 #include <bit>
 #include <cstring>
 
+// The C library's header of processor features is C, which only GCC also reads as C++.
+#if defined(__x86_64__) && !defined(__clang__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
+
 namespace talact {
 namespace {
 
@@ -82,6 +87,17 @@ template <std::size_t kWidth>
 }
 
 #if defined(__x86_64__)
+bool HasAvx2() {
+#if !defined(__clang__) && __has_include(<sys/platform/x86.h>)
+  // The C library's finding, made as it loaded. Asking the processor (what
+  // __builtin_cpu_supports does, in a constructor at every start) traps to the hypervisor on a
+  // virtual machine: tens of microseconds, at every start.
+  return CPU_FEATURE_ACTIVE(AVX2);
+#else
+  return __builtin_cpu_supports("avx2") != 0;
+#endif
+}
+
 [[gnu::target("avx2")]] std::size_t KeptRunEndBy32(std::string_view bytes, std::size_t from) {
   return KeptRunEndBy<32>(bytes, from);
 }
@@ -93,7 +109,7 @@ const std::vector<LaneWidth>& LaneWidths() {
   static const std::vector<LaneWidth> widths = [] {
     std::vector<LaneWidth> found{LaneWidth::k16};
 #if defined(__x86_64__)
-    if (__builtin_cpu_supports("avx2") != 0) found.push_back(LaneWidth::k32);
+    if (HasAvx2()) found.push_back(LaneWidth::k32);
 #endif
     return found;
   }();

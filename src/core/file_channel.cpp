@@ -22,7 +22,12 @@ FileChannel::~FileChannel() {
 
 void FileChannel::Open(std::string_view dos_name) {
   if (IsOpen()) throw ServiceError(kChannelOpen, host_path_, "a file is already open");
-  host_path_ = files_.Resolve(dos_name);
+  OpenFound(files_.Resolve(dos_name));
+}
+
+void FileChannel::OpenFound(const std::string& host_path) {
+  if (IsOpen()) throw ServiceError(kChannelOpen, host_path_, "a file is already open");
+  host_path_ = host_path;
   input_ = files_.OpenRead(host_path_);
   holds_ = Holds::kInputFile;
 }

@@ -31,6 +31,8 @@ class FileChannel {
 
   // Opens a file for reading; it must exist (53). A channel already open raises 55.
   void Open(std::string_view dos_name);
+  // The same for the host path a name was found at.
+  void OpenFound(const std::string& host_path);
   // Opens the printer ("LPT1") for writing. A channel already open raises 55.
   void OpenPrinter();
   [[nodiscard]] bool IsOpen() const { return holds_ != Holds::kNothing; }

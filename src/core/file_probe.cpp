@@ -8,8 +8,9 @@ ProbedFile FileProbe(FileSystem& files, const FileChannel& channel, std::string_
   if (channel.IsOpen()) {
     throw ServiceError(kChannelOpen, channel.HostPath(), "a file is already open");
   }
-  ProbedFile probed{files.Resolve(dos_name)};
-  const FileSystem::Status status = files.Stat(probed.path);
+  FileSystem::Found found = files.Find(dos_name);
+  ProbedFile probed{std::move(found.path)};
+  const FileSystem::Status& status = found.status;
   switch (status.kind) {
     case FileSystem::Kind::kMissing:
       if (!status.parent_exists) {

@@ -104,6 +104,17 @@ class FileSystem {
     bool parent_exists = false;
   };
   [[nodiscard]] virtual Status Stat(const std::string& path) const = 0;
+  // Where `dos_name` leads and what is there: `Resolve` and then `Stat`, which a host may
+  // answer with a single look when the name is there as given.
+  struct Found {
+    std::string path;
+    Status status;
+  };
+  [[nodiscard]] virtual Found Find(std::string_view dos_name) const {
+    std::string path = Resolve(dos_name);
+    const Status status = Stat(path);
+    return {std::move(path), status};
+  }
   [[nodiscard]] virtual std::unique_ptr<InputFile> OpenRead(const std::string& path) = 0;
   // A new file that replaces `path` whole at its `Commit`.
   [[nodiscard]] virtual std::unique_ptr<OutputFile> OpenWrite(const std::string& path) = 0;

@@ -8,11 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -73,15 +77,25 @@ std::string DirectoryOf(const std::string& path) {
 
 class PosixInputFile final : public InputFile {
  public:
-  PosixInputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // `size`: what a regular file held when it was opened; anything else has none.
+  PosixInputFile(int fd, std::string path, std::optional<std::size_t> size)
+      : fd_(fd), path_(std::move(path)), size_(size) {}
   ~PosixInputFile() override { ::close(fd_); }
   PosixInputFile(const PosixInputFile&) = delete;
   PosixInputFile& operator=(const PosixInputFile&) = delete;
 
   std::size_t Read(char* buffer, std::size_t size) override {
+    // A regular file that gave less than was asked for, once past the size it was opened with,
+    // is at its end: no read is needed to be told so.
+    if (at_end_) return 0;
     for (;;) {
       const ssize_t got = ::read(fd_, buffer, size);
-      if (got >= 0) return static_cast<std::size_t>(got);
+      if (got >= 0) {
+        const auto bytes = static_cast<std::size_t>(got);
+        passed_ += bytes;
+        at_end_ = size_ && bytes < size && passed_ >= *size_;
+        return bytes;
+      }
       if (errno != EINTR) Fail(errno, path_);
     }
   }
@@ -89,6 +103,9 @@ class PosixInputFile final : public InputFile {
  private:
   int fd_;
   std::string path_;
+  std::optional<std::size_t> size_;
+  std::size_t passed_ = 0;
+  bool at_end_ = false;
 };
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
@@ -106,21 +123,28 @@ constexpr std::string_view kTemporaryPrefix = ".talact-";
 
 // A killed run leaves its temporary behind. The holder of a directory's lock is its only writer,
 // so it removes every temporary there; without the lock only those whose process is gone go.
-// The process number in the name tells a live run's own.
-void SweepTemporaries(const std::string& directory, bool locked) {
-  DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) continue;
-    const std::string rest(name.substr(kTemporaryPrefix.size()));
-    char* end = nullptr;
-    const long pid = std::strtol(rest.c_str(), &end, 10);
-    if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
-    if (!locked && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
-    ::unlinkat(::dirfd(dir), std::string(name).c_str(), 0);
+// The process number in the name tells a live run's own. `fd` is the directory open for reading
+// (the lock's own descriptor, so that no other is opened for the scan), from its first entry on.
+void SweepTemporaries(int fd, bool locked) {
+  alignas(dirent64) std::array<char, std::size_t{8} * 1024> entries;  // read over, never cleared
+  for (;;) {
+    const ssize_t got = ::getdents64(fd, entries.data(), entries.size());
+    if (got <= 0) return;
+    for (ssize_t at = 0; at < got;) {
+      dirent64 entry{};
+      std::memcpy(&entry, entries.data() + at, offsetof(dirent64, d_name));
+      const char* name_start = entries.data() + at + offsetof(dirent64, d_name);
+      at += entry.d_reclen;
+      const std::string_view name = name_start;
+      if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) continue;
+      const std::string rest(name.substr(kTemporaryPrefix.size()));
+      char* end = nullptr;
+      const long pid = std::strtol(rest.c_str(), &end, 10);
+      if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
+      if (!locked && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+      ::unlinkat(fd, std::string(name).c_str(), 0);
+    }
   }
-  ::closedir(dir);
 }
 
 // A replaced file keeps its owner, group and mode, as an edit in place would: the mode always,
@@ -143,8 +167,9 @@ class ReplacingOutputFile final : public OutputFile {
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
-    const std::string stem =
-        DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
+    if (temporaries.pid == 0) temporaries.pid = ::getpid();
+    const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix) +
+                             std::to_string(temporaries.pid) + "-";
     // Private until it has the owner and mode of the file it replaces; a new file gets the
     // usual mode, less the umask.
     const mode_t mode = exists ? 0600 : 0666;
@@ -209,15 +234,23 @@ class ReplacingOutputFile final : public OutputFile {
   bool committed_ = false;
 };
 
+// Keeps its directory open and known to the file system, which syncs the directory through it.
 class HeldLock final : public DirectoryLock {
  public:
-  explicit HeldLock(int fd) : fd_(fd) {}
-  ~HeldLock() override { ::close(fd_); }
+  HeldLock(int fd, const std::string& path, std::shared_ptr<PosixFileSystem::Locked> locked)
+      : fd_(fd), locked_(std::move(locked)) {
+    locked_->push_back({path, fd});
+  }
+  ~HeldLock() override {
+    std::erase_if(*locked_, [&](const auto& held) { return held.second == fd_; });
+    ::close(fd_);
+  }
   HeldLock(const HeldLock&) = delete;
   HeldLock& operator=(const HeldLock&) = delete;
 
  private:
   int fd_;
+  std::shared_ptr<PosixFileSystem::Locked> locked_;
 };
 
 bool Exists(const std::string& path) {
@@ -243,15 +276,20 @@ std::string MatchIgnoringCase(const std::string& directory, const std::string& n
 
 }  // namespace
 
-std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
-  const DosName name = SplitDosName(dos_name, environment_);
+std::string PosixFileSystem::Base(const DosName& name) const {
   std::string path = name.base;
   if (path.empty() && !working_directory_.empty()) {
     path = working_directory_;
     if (path.back() != '/') path.push_back('/');
   }
-  // The name as given is there (the usual case): no component needs matching.
-  std::string exact = path;
+  return path;
+}
+
+namespace {
+
+// The host path of `name` below `base`, each component as given.
+std::string ExactPath(const DosName& name, const std::string& base) {
+  std::string exact = base;
   for (std::size_t i = 0; i < name.components.size(); ++i) {
     const std::string& component = name.components[i];
     if (component.size() > NAME_MAX) {
@@ -260,8 +298,12 @@ std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
     exact += component;
     if (i + 1 < name.components.size() || name.trailing_separator) exact += '/';
   }
-  if (!name.components.empty() && Exists(exact)) return exact;
+  return exact;
+}
 
+// The same with each component matched in the letter case found on disk, where the name as given
+// is not there.
+std::string MatchedPath(const DosName& name, std::string path) {
   bool matching = true;  // once a component is not there, nothing below it can be
   for (std::size_t i = 0; i < name.components.size(); ++i) {
     const std::string& component = name.components[i];
@@ -277,23 +319,51 @@ std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   return path;
 }
 
-FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
-  Status status;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno != ENOENT) Fail(errno, path);
-    struct stat parent {};
-    std::string trimmed = path;
-    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-    status.parent_exists =
-        ::stat(DirectoryOf(trimmed).c_str(), &parent) == 0 && S_ISDIR(parent.st_mode);
-    return status;
-  }
+FileSystem::Status StatusOf(const struct stat& st) {
+  FileSystem::Status status;
   status.parent_exists = true;
   status.size = static_cast<std::int64_t>(st.st_size);
-  status.kind = S_ISREG(st.st_mode)   ? Kind::kFile
-                : S_ISDIR(st.st_mode) ? Kind::kDirectory
-                                      : Kind::kOther;
+  status.kind = S_ISREG(st.st_mode)   ? FileSystem::Kind::kFile
+                : S_ISDIR(st.st_mode) ? FileSystem::Kind::kDirectory
+                                      : FileSystem::Kind::kOther;
+  return status;
+}
+
+}  // namespace
+
+std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
+  const DosName name = SplitDosName(dos_name, environment_);
+  const std::string base = Base(name);
+  std::string exact = ExactPath(name, base);
+  // The name as given is there (the usual case): no component needs matching.
+  if (!name.components.empty() && Exists(exact)) return exact;
+  return MatchedPath(name, base);
+}
+
+FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
+  const DosName name = SplitDosName(dos_name, environment_);
+  const std::string base = Base(name);
+  std::string exact = ExactPath(name, base);
+  // There as given: what Resolve and Stat find, in one look.
+  if (struct stat st{}; !name.components.empty() && ::stat(exact.c_str(), &st) == 0) {
+    return {std::move(exact), StatusOf(st)};
+  }
+  std::string path =
+      !name.components.empty() && Exists(exact) ? std::move(exact) : MatchedPath(name, base);
+  const Status status = Stat(path);
+  return {std::move(path), status};
+}
+
+FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return StatusOf(st);
+  if (errno != ENOENT) Fail(errno, path);
+  Status status;
+  struct stat parent {};
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  status.parent_exists =
+      ::stat(DirectoryOf(trimmed).c_str(), &parent) == 0 && S_ISDIR(parent.st_mode);
   return status;
 }
 
@@ -305,7 +375,9 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
     ::close(fd);
     throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
   }
-  return std::make_unique<PosixInputFile>(fd, path);
+  return std::make_unique<PosixInputFile>(
+      fd, path,
+      S_ISREG(st.st_mode) ? std::optional(static_cast<std::size_t>(st.st_size)) : std::nullopt);
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
@@ -331,11 +403,11 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
     if (error == EINTR) continue;
     const auto now = std::chrono::steady_clock::now();
     if (error != EWOULDBLOCK || now >= deadline) {
-      ::close(fd);
       lock.outcome = error == EWOULDBLOCK ? Lock::Outcome::kBusy : Lock::Outcome::kUnsupported;
       lock.waited = wait;
       lock.reason = std::strerror(error);
-      if (lock.outcome == Lock::Outcome::kUnsupported) SweepTemporaries(path, false);
+      if (lock.outcome == Lock::Outcome::kUnsupported) SweepTemporaries(fd, false);
+      ::close(fd);
       return lock;
     }
     // Polled rather than waited for, so that the wait has its bound without a timer signal.
@@ -343,17 +415,20 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
         std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
     pause = std::min(pause * 2, std::chrono::milliseconds{20});
   }
-  SweepTemporaries(path, true);
-  lock.held = std::make_unique<HeldLock>(fd);
+  SweepTemporaries(fd, true);
+  lock.held = std::make_unique<HeldLock>(fd, path, locked_);
   return lock;
 }
 
 void PosixFileSystem::SyncDirectory(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const auto held = std::find_if(locked_->begin(), locked_->end(),
+                                 [&](const auto& locked) { return locked.first == path; });
+  const int fd = held != locked_->end() ? held->second
+                                        : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) Fail(errno, path);
   // Some file systems cannot sync a directory (and need not): that is no failure.
   const int error = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
-  ::close(fd);
+  if (held == locked_->end()) ::close(fd);
   if (error != 0) Fail(error, path);
 }
 

@@ -1,9 +1,15 @@
 // The disk of a POSIX host.
 #pragma once
 
+#include <sys/types.h>
+
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/runtime.h"
+#include "platform/dos_names.h"
 
 namespace talact {
 
@@ -14,13 +20,18 @@ class PosixFileSystem final : public FileSystem {
   explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
       : environment_(environment), working_directory_(std::move(working_directory)) {}
 
-  // How many temporary files this run has made, which keeps their names apart.
+  // How many temporary files this run has made, which keeps their names apart, and the
+  // process number each of their names holds.
   struct Temporaries {
     unsigned made = 0;
+    pid_t pid = 0;  // not asked for yet
   };
+  // The directories this file system holds the lock of, each with its open descriptor.
+  using Locked = std::vector<std::pair<std::string, int>>;
 
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
+  [[nodiscard]] Found Find(std::string_view dos_name) const override;
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path) override;
   void Remove(const std::string& path) override;
@@ -29,9 +40,13 @@ class PosixFileSystem final : public FileSystem {
   void SyncDirectory(const std::string& path) override;
 
  private:
+  // Where names without a drive or a leading separator start.
+  [[nodiscard]] std::string Base(const DosName& name) const;
+
   const Environment& environment_;
   std::string working_directory_;
   Temporaries temporaries_;
+  std::shared_ptr<Locked> locked_ = std::make_shared<Locked>();  // shared with each lock held
 };
 
 // The error number a host failure (errno) stands for.

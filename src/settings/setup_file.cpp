@@ -6,8 +6,9 @@ namespace talact {
 
 std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
                                        std::string_view dos_name) {
-  if (!FileProbe(files, channel, dos_name).present) return std::nullopt;
-  channel.Open(dos_name);
+  const ProbedFile probed = FileProbe(files, channel, dos_name);
+  if (!probed.present) return std::nullopt;
+  channel.OpenFound(probed.path);
   SetupText text{channel.HostPath(), channel.ReadText()};
   channel.Close();
   return text;

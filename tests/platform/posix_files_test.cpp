@@ -97,6 +97,20 @@ TEST_F(PosixFilesTest, ReadOnlyDirectoryRaisesPermissionDenied) {
   EXPECT_EQ(dir.Read("ro/x"), "old");
 }
 
+// A file read as it grows: what came after the size it was opened with is read too.
+TEST_F(PosixFilesTest, ReadingGoesOnPastTheSizeAFileWasOpenedWith) {
+  dir.Write("grows", std::string(5000, 'a'));
+  const auto input = files.OpenRead(dir.Path("grows"));
+  dir.Write("grows", std::string(5000, 'a') + std::string(7000, 'b'));
+  std::string bytes;
+  char buffer[4096];
+  for (std::size_t got = input->Read(buffer, sizeof buffer); got > 0;
+       got = input->Read(buffer, sizeof buffer)) {
+    bytes.append(buffer, got);
+  }
+  EXPECT_EQ(bytes, std::string(5000, 'a') + std::string(7000, 'b'));
+}
+
 TEST_F(PosixFilesTest, StatTellsWhetherTheDirectoryIsThere) {
   dir.Write("d/f", "ab");
   auto status = files.Stat(dir.Path("d/f"));
@@ -128,6 +142,16 @@ TEST_F(PosixFilesTest, LockHolderSweepsEveryTemporaryOfThatDirectory) {
   ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
   EXPECT_EQ(dir.List("b"), ".talact-12x-1 .talact-notes");
   EXPECT_EQ(dir.List("a"), ".talact-999999999-7");
+}
+
+TEST_F(PosixFilesTest, LockHolderSweepsTemporariesAmongManyFiles) {
+  for (int i = 0; i < 400; ++i) {
+    dir.Write("b/screen" + std::to_string(i), "");
+    dir.Write("b/.talact-999999999-" + std::to_string(i), "");
+  }
+  const auto lock = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
+  ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
+  EXPECT_EQ(dir.List("b").find(".talact-"), std::string::npos);
 }
 
 TEST_F(PosixFilesTest, LockIsExclusiveForItsWaitAndFreeOnceDropped) {

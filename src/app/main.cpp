@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     talact::StandardErrorDiagnostics(out).Line(error);
     return kUsageError;
   }
-  talact::InstallTerminalGuard();
   int status = 0;
   {
     talact::PosixHost host(out);

@@ -69,18 +69,19 @@ Charset LocaleCharset(const Environment& environment) {
   return Charset::kAscii;  // no locale at all is the C locale
 }
 
-void InstallTerminalGuard() {
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    std::signal(signal_number, RestoreAndReraise);
-  }
-}
-
 bool PosixKeyboard::WaitKey() {
   out_.Flush();
   char c = 0;
   if (::isatty(STDIN_FILENO) == 0) return ReadByte(c);
   struct termios raw {};
   if (::tcgetattr(STDIN_FILENO, &saved_terminal) != 0) return ReadByte(c);
+  if (!guarded_) {
+    // Only a terminal put in raw mode needs restoring, so the handlers wait for the first one.
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+      std::signal(signal_number, RestoreAndReraise);
+    }
+    guarded_ = true;
+  }
   raw = saved_terminal;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
   raw.c_cc[VMIN] = 1;

@@ -10,7 +10,8 @@
 namespace talact {
 
 // Keys from standard input: one byte read raw (no echo) from a terminal, or from a pipe; a
-// closed input (end of file, /dev/null) never blocks.
+// closed input (end of file, /dev/null) never blocks. A signal that ends the program while the
+// terminal is raw restores it first.
 // Whatever the console holds back is shown before each wait.
 class PosixKeyboard final : public Keyboard {
  public:
@@ -20,6 +21,7 @@ class PosixKeyboard final : public Keyboard {
 
  private:
   StandardOutput& out_;
+  bool guarded_ = false;  // the handlers that restore the terminal are in place
 };
 
 // The sink for standard output: ANSI when it is a terminal, plain rows otherwise (also on a
@@ -31,8 +33,5 @@ std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environme
 // The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG): UTF-8 or
 // CP437 where its name says so, else (C, POSIX, any other set) ASCII.
 Charset LocaleCharset(const Environment& environment);
-
-// Restores the terminal if a signal ends the program while a key is awaited.
-void InstallTerminalGuard();
 
 }  // namespace talact

@@ -1,8 +1,10 @@
 #include "platform/standard_output.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -53,8 +55,15 @@ int StandardOutput::Finish(int status, bool closed_pipe_is_quiet) {
 }
 
 bool OpenClosedStandardDescriptors() {
+  // One look at all three: a closed descriptor is one that poll calls invalid.
+  std::array<pollfd, 3> standard{
+      {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}}};
+  const bool polled = ::poll(standard.data(), standard.size(), 0) >= 0;
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (polled ? (standard[static_cast<std::size_t>(fd)].revents & POLLNVAL) == 0
+               : ::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+      continue;
+    }
     // The lowest free descriptor is `fd` itself, since those below it are open by now.
     const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     if (opened != fd) {

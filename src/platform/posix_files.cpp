@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,14 +109,20 @@ class PosixInputFile final : public InputFile {
   bool at_end_ = false;
 };
 
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+// `first`, then `second`, in one call where the host takes them whole.
+void WriteAll(int fd, std::string_view first, std::string_view second, const std::string& path) {
+  while (!first.empty() || !second.empty()) {
+    std::array<iovec, 2> parts{{{const_cast<char*>(first.data()), first.size()},
+                                {const_cast<char*>(second.data()), second.size()}}};
+    const ssize_t put = ::writev(fd, parts.data(), 2);
     if (put < 0) {
       if (errno == EINTR) continue;
       Fail(errno, path);
     }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
+    const auto done = static_cast<std::size_t>(put);
+    const std::size_t from_first = std::min(done, first.size());
+    first.remove_prefix(from_first);
+    second.remove_prefix(done - from_first);
   }
 }
 
@@ -126,7 +133,8 @@ constexpr std::string_view kTemporaryPrefix = ".talact-";
 // The process number in the name tells a live run's own. `fd` is the directory open for reading
 // (the lock's own descriptor, so that no other is opened for the scan), from its first entry on.
 void SweepTemporaries(int fd, bool locked) {
-  alignas(dirent64) std::array<char, std::size_t{8} * 1024> entries;  // read over, never cleared
+  // Read over, never cleared; small, since a board directory holds a few files.
+  alignas(dirent64) std::array<char, std::size_t{2} * 1024> entries;
   for (;;) {
     const ssize_t got = ::getdents64(fd, entries.data(), entries.size());
     if (got <= 0) return;
@@ -195,8 +203,10 @@ class ReplacingOutputFile final : public OutputFile {
   ReplacingOutputFile& operator=(const ReplacingOutputFile&) = delete;
 
   void Write(std::string_view bytes) override {
-    if (pending_.empty() && bytes.size() >= kFlushSize) {
-      WriteAll(fd_, bytes, path_);
+    if (bytes.size() >= kFlushSize) {
+      // Straight from the caller's bytes, with what is held before them: no copy of a block.
+      WriteAll(fd_, pending_, bytes, path_);
+      pending_.clear();
       return;
     }
     pending_.append(bytes);
@@ -223,7 +233,7 @@ class ReplacingOutputFile final : public OutputFile {
  private:
   static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
   void Flush() {
-    WriteAll(fd_, pending_, path_);
+    WriteAll(fd_, pending_, {}, path_);
     pending_.clear();
   }
 
@@ -396,13 +406,14 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
     Fail(errno, path);
   }
   Lock lock;
-  const auto deadline = std::chrono::steady_clock::now() + wait;
+  std::optional<std::chrono::steady_clock::time_point> deadline;  // from the first refusal on
   std::chrono::milliseconds pause{1};
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EINTR) continue;
     const auto now = std::chrono::steady_clock::now();
-    if (error != EWOULDBLOCK || now >= deadline) {
+    if (!deadline) deadline = now + wait;
+    if (error != EWOULDBLOCK || now >= *deadline) {
       lock.outcome = error == EWOULDBLOCK ? Lock::Outcome::kBusy : Lock::Outcome::kUnsupported;
       lock.waited = wait;
       lock.reason = std::strerror(error);
@@ -412,7 +423,7 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
     }
     // Polled rather than waited for, so that the wait has its bound without a timer signal.
     std::this_thread::sleep_for(
-        std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        std::min<std::chrono::steady_clock::duration>(pause, *deadline - now));
     pause = std::min(pause * 2, std::chrono::milliseconds{20});
   }
   SweepTemporaries(fd, true);

@@ -1,6 +1,6 @@
 #include "swap/credit_rewrite.h"
 
-#include <array>
+#include <memory>
 
 #include "swap/kept_run.h"
 
@@ -9,8 +9,11 @@ namespace {
 
 constexpr char kEndOfText = 26;
 constexpr std::string_view kCrLf = "\r\n";
-// Big enough that the reads and writes of a large screen cost what a copy's do; small enough to
-// stay in the processor's cache between the read and the write.
+// A screen of a few kilobytes takes one read of the first block.
+constexpr std::size_t kFirstChunkSize = std::size_t{16} * 1024;
+// Big enough that the reads and writes of a large screen cost what a copy's do; not larger, since
+// the bytes read, the buffer and the bytes written must stay in the processor's second-level
+// cache (on a machine with 512 KB of it, twice the block costs a third more time).
 constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 
 bool IsSpecial(char c) { return c == '\r' || c == '\n' || c == kEndOfText; }
@@ -112,13 +115,19 @@ void CreditRewriter::Finish(std::string& out) {
 
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {
   CreditRewriter rewriter(credit);
-  // On the stack and left uninitialised: read over, never cleared, and no heap to grow and give
-  // back for it.
-  std::array<char, kChunkSize> buffer;
+  // Read over, never cleared. A screen of a few kilobytes takes one small block from the heap,
+  // where the setup files were read just before, so that it touches no memory the run has not
+  // touched already; a larger one goes on in large blocks.
+  std::size_t size = kFirstChunkSize;
+  auto buffer = std::make_unique_for_overwrite<char[]>(size);
   while (!rewriter.Done()) {
-    const std::size_t got = in.Read(buffer.data(), buffer.size());
+    const std::size_t got = in.Read(buffer.get(), size);
     if (got == 0) break;
-    rewriter.Feed(std::string_view(buffer.data(), got), out);
+    rewriter.Feed(std::string_view(buffer.get(), got), out);
+    if (got == size && size < kChunkSize) {
+      size = kChunkSize;
+      buffer = std::make_unique_for_overwrite<char[]>(size);
+    }
   }
   rewriter.Finish(out);
 }

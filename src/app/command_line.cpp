@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
+#include <unistd.h>
+
 #include <array>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
 
 namespace talact {
 namespace {
@@ -186,10 +188,8 @@ std::optional<std::string> ClockDate(std::string_view date) {
 
 bool EnterDirectories(const std::vector<std::string>& directories, std::string& error) {
   for (const auto& directory : directories) {
-    std::error_code failure;
-    std::filesystem::current_path(directory, failure);
-    if (failure) {
-      error = "cannot enter directory " + Quoted(directory) + ": " + failure.message();
+    if (::chdir(directory.c_str()) != 0) {
+      error = "cannot enter directory " + Quoted(directory) + ": " + std::strerror(errno);
       return false;
     }
   }

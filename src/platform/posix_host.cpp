@@ -1,9 +1,14 @@
 #include "platform/posix_host.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/errors.h"
@@ -27,9 +32,12 @@ std::tm LocalNow() {
 
 // Absolute, so that every path in a message names its file wherever the log is read.
 std::string CurrentDirectory() {
-  std::error_code error;
-  const auto path = std::filesystem::current_path(error);
-  return error ? std::string() : path.string();
+  std::array<char, PATH_MAX> path;  // written over, never cleared
+  if (::getcwd(path.data(), path.size()) != nullptr) return path.data();
+  if (errno != ERANGE) return {};
+  // Deeper than PATH_MAX: the C library finds the room.
+  const std::unique_ptr<char, decltype(&std::free)> found(::getcwd(nullptr, 0), &std::free);
+  return found ? std::string(found.get()) : std::string();
 }
 
 }  // namespace
@@ -43,9 +51,17 @@ std::string PosixClock::TodayText() const {
     std::snprintf(text, sizeof text, "%ld-%02d-%02d", year, local.tm_mon + 1, local.tm_mday);
     throw HostFailure(std::string("the clock's date ") + text + " is outside the years 1 to 9999");
   }
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return text;
+  // Digit by digit: the formatted printing of the C library is a large piece of code to load
+  // for ten characters.
+  const auto digits = [](int value, int count) {
+    std::string out(static_cast<std::size_t>(count), '0');
+    for (int i = count - 1; i >= 0; --i, value /= 10) {
+      out[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    }
+    return out;
+  };
+  return digits(local.tm_mon + 1, 2) + "-" + digits(local.tm_mday, 2) + "-" +
+         digits(static_cast<int>(year), 4);
 }
 
 void StandardErrorDiagnostics::Line(std::string_view text) {

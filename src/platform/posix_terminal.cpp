@@ -3,7 +3,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -58,8 +57,11 @@ Charset LocaleCharset(const Environment& environment) {
     if (dot == std::string::npos) return Charset::kAscii;  // C, POSIX, a bare language
     std::string codeset;
     for (char c : value->substr(dot + 1, value->find('@', dot) - dot - 1)) {
-      if (c != '-' && c != '_') {
-        codeset.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      // ASCII letters only, as the C locale the program runs in folds them.
+      if (c >= 'A' && c <= 'Z') {
+        codeset.push_back(static_cast<char>(c - 'A' + 'a'));
+      } else if (c != '-' && c != '_') {
+        codeset.push_back(c);
       }
     }
     if (codeset == "utf8") return Charset::kUtf8;

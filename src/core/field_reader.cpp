@@ -65,9 +65,9 @@ std::string FieldReader::ReadLine() {
   return line;
 }
 
-std::string FieldReader::ReadTextField() {
+std::string_view FieldReader::ReadTextField() {
   const int c = StartField();
-  std::string field;
+  std::string_view field;
   if (c == '"') {
     // A quoted field ends at its closing quote; a lone quote ends at the line end.
     Skip();
@@ -80,7 +80,7 @@ std::string FieldReader::ReadTextField() {
     const std::size_t end = FindEnd(text_, pos_, [](char b) { return b == ',' || IsLineEnd(b); });
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
-    field.erase(field.find_last_not_of(' ') + 1);
+    field = field.substr(0, field.find_last_not_of(' ') + 1);
   }
   EndField(Peek());
   return field;

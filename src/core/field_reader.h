@@ -21,8 +21,8 @@ class FieldReader {
   std::string ReadLine();
   // A text field: leading blanks skipped; quoted, to the closing quote (a lone quote to the line
   // end); unquoted, to the next comma or line end, trailing blanks dropped. The comma or line end
-  // after it is consumed. 62 past the end.
-  std::string ReadTextField();
+  // after it is consumed. 62 past the end. The field is a piece of the text.
+  std::string_view ReadTextField();
   // A 16-bit integer field, ending at a comma, blank or line end; 6 when it does not fit. Other
   // text after it is left for the next read. 62 past the end.
   std::int16_t ReadIntegerField();

@@ -1,12 +1,16 @@
 #include "core/file_channel.h"
 
+#include <array>
+
 #include "core/errors.h"
 #include "core/field_reader.h"
 
 namespace talact {
 namespace {
 
-constexpr std::size_t kChunkSize = std::size_t{16} * 1024;  // the setup files are small
+// The setup files are small: a few kilobytes at a time on the stack, where the run has been
+// already, rather than a block of the heap that no step has touched yet.
+constexpr std::size_t kChunkSize = std::size_t{4} * 1024;
 
 }  // namespace
 
@@ -67,10 +71,10 @@ std::string FileChannel::ReadText() {
     throw ServiceError(kReadPastEnd, host_path_, "read past the end of the file");
   }
   std::string text;
-  const auto chunk = std::make_unique_for_overwrite<char[]>(kChunkSize);
-  for (std::size_t got = input_->Read(chunk.get(), kChunkSize); got > 0;
-       got = input_->Read(chunk.get(), kChunkSize)) {
-    const std::string_view bytes(chunk.get(), got);
+  std::array<char, kChunkSize> chunk;  // read over, never cleared
+  for (std::size_t got = input_->Read(chunk.data(), chunk.size()); got > 0;
+       got = input_->Read(chunk.data(), chunk.size())) {
+    const std::string_view bytes(chunk.data(), got);
     // Nothing behind the end-of-file byte is ever read.
     const std::size_t end = bytes.find(kEndOfFileByte);
     text.append(bytes.substr(0, end));

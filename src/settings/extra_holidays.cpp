@@ -11,7 +11,7 @@ ExtraHolidayList ReadExtraHolidays(std::string_view text, std::string_view origi
   bool last_empty = false;
   while (!file.AtEnd()) {
     const int line = file.Line();
-    std::string field = file.ReadTextField();
+    std::string field(file.ReadTextField());
     last_empty = field.empty();
     if (list.fields.size() < static_cast<std::size_t>(kMaxExtraHolidays)) {
       list.fields.push_back(std::move(field));

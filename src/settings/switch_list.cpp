@@ -11,7 +11,7 @@ SwitchFlags ReadSwitchList(std::string_view text, std::string_view origin) {
   FieldReader file = SetupReader(text, origin);
   SwitchFlags flags{};
   for (int i = 1; i <= kBuiltinHolidays; ++i) {
-    flags[i] = UpperCase(file.ReadTextField().substr(0, 2)) == "ON" ? 1 : 0;
+    flags[i] = EqualsIgnoringCase(file.ReadTextField().substr(0, 2), "ON") ? 1 : 0;
   }
   return flags;
 }

@@ -1,5 +1,6 @@
 #include "swap/credit_rewrite.h"
 
+#include <array>
 #include <memory>
 
 #include "swap/kept_run.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr char kEndOfText = 26;
 constexpr std::string_view kCrLf = "\r\n";
 // A screen of a few kilobytes takes one read of the first block.
-constexpr std::size_t kFirstChunkSize = std::size_t{16} * 1024;
+constexpr std::size_t kFirstChunkSize = std::size_t{8} * 1024;
 // Big enough that the reads and writes of a large screen cost what a copy's do; not larger, since
 // the bytes read, the buffer and the bytes written must stay in the processor's second-level
 // cache (on a machine with 512 KB of it, twice the block costs a third more time).
@@ -115,18 +116,21 @@ void CreditRewriter::Finish(std::string& out) {
 
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {
   CreditRewriter rewriter(credit);
-  // Read over, never cleared. A screen of a few kilobytes takes one small block from the heap,
-  // where the setup files were read just before, so that it touches no memory the run has not
-  // touched already; a larger one goes on in large blocks.
-  std::size_t size = kFirstChunkSize;
-  auto buffer = std::make_unique_for_overwrite<char[]>(size);
+  // Read over, never cleared. A screen of a few kilobytes takes one read into a block on the
+  // stack, which touches no memory the run has not touched already; a larger one goes on in
+  // large blocks from the heap.
+  std::array<char, kFirstChunkSize> first;
+  std::unique_ptr<char[]> large;
+  char* buffer = first.data();
+  std::size_t size = first.size();
   while (!rewriter.Done()) {
-    const std::size_t got = in.Read(buffer.get(), size);
+    const std::size_t got = in.Read(buffer, size);
     if (got == 0) break;
-    rewriter.Feed(std::string_view(buffer.get(), got), out);
-    if (got == size && size < kChunkSize) {
+    rewriter.Feed(std::string_view(buffer, got), out);
+    if (got == size && !large) {
+      large = std::make_unique_for_overwrite<char[]>(kChunkSize);
+      buffer = large.get();
       size = kChunkSize;
-      buffer = std::make_unique_for_overwrite<char[]>(size);
     }
   }
   rewriter.Finish(out);

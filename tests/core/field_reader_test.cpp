@@ -23,7 +23,7 @@ std::vector<std::string> ReadAll(std::string_view text, const std::vector<Read>&
         out.push_back("L:" + reader.ReadLine());
         break;
       case Read::kText:
-        out.push_back("T:" + reader.ReadTextField());
+        out.push_back("T:" + std::string(reader.ReadTextField()));
         break;
       case Read::kInteger:
         out.push_back("I:" + std::to_string(reader.ReadIntegerField()));

@@ -10,7 +10,7 @@ namespace {
 
 // The setup files are small: a few kilobytes at a time on the stack, where the run has been
 // already, rather than a block of the heap that no step has touched yet.
-constexpr std::size_t kChunkSize = std::size_t{4} * 1024;
+constexpr std::size_t kChunkSize = std::size_t{8} * 1024;
 
 }  // namespace
 

@@ -168,10 +168,12 @@ void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
  public:
-  ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries)
+  // `seen`: what a look at the target just found, if one did.
+  ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries,
+                      const std::optional<struct stat>& seen)
       : path_(std::move(path)) {
     struct stat target {};
-    const bool exists = ::stat(path_.c_str(), &target) == 0;
+    const bool exists = seen ? (target = *seen, true) : ::stat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
@@ -350,12 +352,34 @@ std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   return MatchedPath(name, base);
 }
 
+void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const {
+  const auto entry = std::find_if(seen_.begin(), seen_.end(),
+                                  [&](const auto& seen) { return seen.first == path; });
+  if (st == nullptr) {
+    if (entry != seen_.end()) seen_.erase(entry);
+  } else if (entry != seen_.end()) {
+    entry->second = *st;
+  } else {
+    seen_.emplace_back(path, *st);
+  }
+}
+
+std::optional<struct stat> PosixFileSystem::TakeSeen(const std::string& path) {
+  const auto entry = std::find_if(seen_.begin(), seen_.end(),
+                                  [&](const auto& seen) { return seen.first == path; });
+  if (entry == seen_.end()) return std::nullopt;
+  const struct stat st = entry->second;
+  seen_.erase(entry);
+  return st;
+}
+
 FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string base = Base(name);
   std::string exact = ExactPath(name, base);
   // There as given: what Resolve and Stat find, in one look.
   if (struct stat st{}; !name.components.empty() && ::stat(exact.c_str(), &st) == 0) {
+    Saw(exact, &st);
     return {std::move(exact), StatusOf(st)};
   }
   std::string path =
@@ -366,8 +390,13 @@ FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
 
 FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return StatusOf(st);
-  if (errno != ENOENT) Fail(errno, path);
+  if (::stat(path.c_str(), &st) == 0) {
+    Saw(path, &st);
+    return StatusOf(st);
+  }
+  const int error = errno;
+  Saw(path, nullptr);
+  if (error != ENOENT) Fail(error, path);
   Status status;
   struct stat parent {};
   std::string trimmed = path;
@@ -378,10 +407,15 @@ FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
 }
 
 std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
+  const std::optional<struct stat> seen = TakeSeen(path);
+  if (seen && S_ISDIR(seen->st_mode)) {
+    throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail(errno, path);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (seen) st = *seen;
+  if (!seen && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
     ::close(fd);
     throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
   }
@@ -391,10 +425,11 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
-  return std::make_unique<ReplacingOutputFile>(path, temporaries_);
+  return std::make_unique<ReplacingOutputFile>(path, temporaries_, TakeSeen(path));
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
+  Saw(path, nullptr);
   if (::unlink(path.c_str()) != 0) Fail(errno, path);
 }
 

@@ -1,9 +1,11 @@
 // The disk of a POSIX host.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,11 +44,20 @@ class PosixFileSystem final : public FileSystem {
  private:
   // Where names without a drive or a leading separator start.
   [[nodiscard]] std::string Base(const DosName& name) const;
+  // Keeps what a look at `path` found (nothing: it is not there), for the next open of it.
+  void Saw(const std::string& path, const struct stat* st) const;
+  // What the last look at `path` found, once: its open then needs no look of its own.
+  [[nodiscard]] std::optional<struct stat> TakeSeen(const std::string& path);
 
   const Environment& environment_;
   std::string working_directory_;
   Temporaries temporaries_;
   std::shared_ptr<Locked> locked_ = std::make_shared<Locked>();  // shared with each lock held
+  // What Find and Stat last saw of each path, until an open of it takes it. A probe is followed
+  // by the open of what it found within the same run and under the board lock, so the open
+  // trusts it for the kind, the size and (of a target) the owner and mode; a file changed in
+  // between still fails as a failed read or write would.
+  mutable std::vector<std::pair<std::string, struct stat>> seen_;
 };
 
 // The error number a host failure (errno) stands for.

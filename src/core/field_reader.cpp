@@ -1,5 +1,8 @@
 #include "core/field_reader.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/errors.h"
 #include "core/number_value.h"
 
@@ -9,11 +12,23 @@ namespace {
 
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
 
-// Where the first byte at or after `from` that `ends` is, or the end of the text. A plain walk:
-// the fields are short, and a search for a set of bytes costs a call per byte.
-template <typename Ends>
-std::size_t FindEnd(std::string_view text, std::size_t from, Ends ends) {
-  while (from < text.size() && !ends(text[from])) ++from;
+// Where the first of the bytes `kEnds` at or after `from` is, or the end of the text. Eight bytes
+// are looked at at once, each compared by the test for a zero byte after an exclusive or (which
+// may mark bytes after the first match wrongly, never one before it); the last few one by one.
+template <char... kEnds>
+std::size_t FindEnd(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + from, sizeof word);
+    const std::uint64_t marks = ((((word ^ (kOnes * static_cast<unsigned char>(kEnds))) - kOnes) &
+                                  ~(word ^ (kOnes * static_cast<unsigned char>(kEnds)))) |
+                                 ...) &
+                                kHighs;
+    if (marks != 0) break;
+  }
+  while (from < text.size() && ((text[from] != kEnds) && ...)) ++from;
   return from;
 }
 
@@ -58,7 +73,7 @@ void FieldReader::EndField(int c) {
 
 std::string FieldReader::ReadLine() {
   if (AtEnd()) PastEnd();
-  const std::size_t end = FindEnd(text_, pos_, [](char b) { return IsLineEnd(b); });
+  const std::size_t end = FindEnd<'\r', '\n'>(text_, pos_);
   std::string line(text_.substr(pos_, end - pos_));
   pos_ = end;
   if (IsLineEnd(Peek())) SkipLineEnd();
@@ -71,13 +86,13 @@ std::string_view FieldReader::ReadTextField() {
   if (c == '"') {
     // A quoted field ends at its closing quote; a lone quote ends at the line end.
     Skip();
-    const std::size_t end = FindEnd(text_, pos_, [](char b) { return b == '"' || IsLineEnd(b); });
+    const std::size_t end = FindEnd<'"', '\r', '\n'>(text_, pos_);
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (Peek() == '"') Skip();
     while (Peek() == ' ') Skip();
   } else {
-    const std::size_t end = FindEnd(text_, pos_, [](char b) { return b == ',' || IsLineEnd(b); });
+    const std::size_t end = FindEnd<',', '\r', '\n'>(text_, pos_);
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     field = field.substr(0, field.find_last_not_of(' ') + 1);
@@ -88,8 +103,7 @@ std::string_view FieldReader::ReadTextField() {
 
 std::int16_t FieldReader::ReadIntegerField() {
   (void)StartField();
-  const std::size_t end =
-      FindEnd(text_, pos_, [](char b) { return b == ',' || b == ' ' || IsLineEnd(b); });
+  const std::size_t end = FindEnd<',', ' ', '\r', '\n'>(text_, pos_);
   const std::string_view token = text_.substr(pos_, end - pos_);
   pos_ = end;
   EndField(Peek());

@@ -128,5 +128,22 @@ const ErrorCase kErrorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, FieldReaderErrorTest, ::testing::ValuesIn(kErrorCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A field ends at its first comma, quote or line end wherever that falls in the text, among
+// bytes of every value.
+TEST(FieldReaderScanTest, FieldsEndAtTheFirstEndWhereverItFalls) {
+  for (std::size_t length = 0; length < 40; ++length) {
+    std::string field;
+    for (std::size_t i = 0; i < length; ++i) field += "ab\xAC\x8D\xA2z9"[i % 7];
+    for (const std::string end : {",", "\r\n", "\n"}) {
+      const std::string text = "x" + field + end + "rest,\"q" + field + "\"\r\n";
+      FieldReader reader(text, "IN.TXT");
+      EXPECT_EQ(reader.ReadTextField(), "x" + field) << length;
+      EXPECT_EQ(reader.ReadTextField(), "rest") << length;
+      EXPECT_EQ(reader.ReadTextField(), "q" + field) << length;
+      EXPECT_TRUE(reader.AtEnd()) << length;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace talact

@@ -114,7 +114,7 @@ void WriteAll(int fd, std::string_view first, std::string_view second, const std
   while (!first.empty() || !second.empty()) {
     std::array<iovec, 2> parts{{{const_cast<char*>(first.data()), first.size()},
                                 {const_cast<char*>(second.data()), second.size()}}};
-    const ssize_t put = ::writev(fd, parts.data(), 2);
+    const ssize_t put = ::writev(fd, parts.data(), second.empty() ? 1 : 2);
     if (put < 0) {
       if (errno == EINTR) continue;
       Fail(errno, path);
@@ -205,10 +205,14 @@ class ReplacingOutputFile final : public OutputFile {
   ReplacingOutputFile& operator=(const ReplacingOutputFile&) = delete;
 
   void Write(std::string_view bytes) override {
-    if (bytes.size() >= kFlushSize) {
-      // Straight from the caller's bytes, with what is held before them: no copy of a block.
-      WriteAll(fd_, pending_, bytes, path_);
-      pending_.clear();
+    if (bytes.size() >= kDirectSize) {
+      // Straight from the caller's bytes, after what is held: no copy of a block. It goes out up
+      // to a page boundary of the file and the rest is held, so that the host copies whole pages
+      // (a credit line shorter or longer than the line it replaces shifts every later block).
+      const std::size_t now =
+          (written_ + pending_.size() + bytes.size()) / kPage * kPage - written_ - pending_.size();
+      WriteOut(pending_, bytes.substr(0, now));
+      pending_.assign(bytes.substr(now));
       return;
     }
     pending_.append(bytes);
@@ -234,14 +238,23 @@ class ReplacingOutputFile final : public OutputFile {
 
  private:
   static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
+  // Bytes this many or more are not worth a copy: a block of a screen that begins or ends a byte
+  // short of the reader's own (a line end split between two blocks) must not be copied.
+  static constexpr std::size_t kDirectSize = std::size_t{16} * 1024;
+  static constexpr std::size_t kPage = 4096;
   void Flush() {
-    WriteAll(fd_, pending_, {}, path_);
+    WriteOut(pending_, {});
     pending_.clear();
+  }
+  void WriteOut(std::string_view first, std::string_view second) {
+    WriteAll(fd_, first, second, path_);
+    written_ += first.size() + second.size();
   }
 
   std::string path_;
   std::string temp_;
   std::string pending_;
+  std::uint64_t written_ = 0;  // bytes of the file already out
   int fd_ = -1;
   bool committed_ = false;
 };

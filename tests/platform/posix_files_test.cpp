@@ -97,6 +97,21 @@ TEST_F(PosixFilesTest, ReadOnlyDirectoryRaisesPermissionDenied) {
   EXPECT_EQ(dir.Read("ro/x"), "old");
 }
 
+// Small pieces are held and large ones go out at once, cut at page boundaries of the file:
+// whatever the mix, the file holds every byte in order.
+TEST_F(PosixFilesTest, OutputOfSmallAndLargePiecesHoldsEveryByteInOrder) {
+  std::string expected;
+  const auto output = files.OpenWrite(dir.Path("out.bin"));
+  for (const std::size_t size : {67U, 70000U, 3U, 16384U, 16383U, 5000U, 65537U, 1U}) {
+    std::string piece(size, static_cast<char>('a' + expected.size() % 26));
+    for (std::size_t i = 0; i < size; i += 97) piece[i] = static_cast<char>('0' + i % 10);
+    output->Write(piece);
+    expected += piece;
+  }
+  output->Commit();
+  EXPECT_EQ(dir.Read("out.bin"), expected);
+}
+
 // A file read as it grows: what came after the size it was opened with is read too.
 TEST_F(PosixFilesTest, ReadingGoesOnPastTheSizeAFileWasOpenedWith) {
   dir.Write("grows", std::string(5000, 'a'));

@@ -1,7 +1,9 @@
 #include "swap/credit_rewrite.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "swap/kept_run.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr char kEndOfText = 26;
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kLine = 64;
 // A screen of a few kilobytes takes one read of the first block.
 constexpr std::size_t kFirstChunkSize = std::size_t{8} * 1024;
 // Big enough that the reads and writes of a large screen cost what a copy's do; not larger, since
@@ -118,18 +121,20 @@ void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) 
   CreditRewriter rewriter(credit);
   // Read over, never cleared. A screen of a few kilobytes takes one read into a block on the
   // stack, which touches no memory the run has not touched already; a larger one goes on in
-  // large blocks from the heap.
-  std::array<char, kFirstChunkSize> first;
-  std::unique_ptr<char[]> large;
+  // large blocks from the heap. Both start on a cache line: the host copies into memory that is
+  // not aligned to 32 bytes at a fraction of its speed (on some processors two thirds).
+  alignas(kLine) std::array<char, kFirstChunkSize> first;
+  std::unique_ptr<char, decltype(&std::free)> blocks(nullptr, &std::free);
   char* buffer = first.data();
   std::size_t size = first.size();
   while (!rewriter.Done()) {
     const std::size_t got = in.Read(buffer, size);
     if (got == 0) break;
     rewriter.Feed(std::string_view(buffer, got), out);
-    if (got == size && !large) {
-      large = std::make_unique_for_overwrite<char[]>(kChunkSize);
-      buffer = large.get();
+    if (got == size && !blocks) {
+      blocks.reset(static_cast<char*>(std::aligned_alloc(kLine, kChunkSize)));
+      if (!blocks) throw std::bad_alloc();
+      buffer = blocks.get();
       size = kChunkSize;
     }
   }

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
+#include "support/faketime.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -26,16 +26,15 @@ TEST(DailyPickTest, SameMinuteOnTwentyOrdinaryDaysDoesNotAlwaysPickTheSameScreen
   }
   dir.Write("TALACT.CFG", config);
 
-  std::string asan = "verify_asan_link_order=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+  auto environment = testing::FaketimeEnvironment();
+  environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
   std::set<std::string> picked;
   // Days of August 2026 that are no holiday.
   for (const int day : {1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
     const std::string when =
         "2026-08-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 00:01:00";
-    const auto result =
-        testing::RunProcess({"/usr/bin/faketime", "-f", when, TALACT_BINARY}, dir.path(),
-                            {{"LC_ALL", "C"}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}});
+    const auto result = testing::RunProcess({"/usr/bin/faketime", "-f", when, TALACT_BINARY},
+                                            dir.path(), environment);
     ASSERT_EQ(result.status, 0) << when << "\n" << result.err;
     ASSERT_NE(result.out.find("No holiday today...\n"), std::string::npos) << when;
     const std::string target = dir.Read("BOARD/WELCOME.BBS");

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "support/faketime.h"
 #include "support/process.h"
 #include "support/run_harness.h"
 
 namespace talact {
 namespace {
 
+using testing::FaketimeEnvironment;
 using testing::ProcessResult;
 using testing::RunHarness;
 using testing::RunProcess;
@@ -56,12 +57,12 @@ TEST(HostFaultTest, AClockPastTheYear9999EndsTheRunBeforeAnyFileIsTouched) {
   RunHarness harness;
   harness.WriteStandardBoard();
   harness.dir.Write("BOARD/WELCOME.BBS", "yesterday\r\n");
-  std::string asan = "verify_asan_link_order=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+  auto environment = FaketimeEnvironment();
+  environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
   for (const char* command : {"", "LIST"}) {
     const ProcessResult result =
         RunProcess({"/usr/bin/faketime", "10000-11-13 08:00:00", TALACT_BINARY, command},
-                   harness.dir.path(), {{"LC_ALL", "C"}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}});
+                   harness.dir.path(), environment);
     EXPECT_EQ(result.status, 1) << command;
     EXPECT_EQ(result.out, "") << command;
     EXPECT_EQ(result.err, "talact: the clock's date 10000-11-13 is outside the years 1 to 9999\n");

@@ -1,7 +1,6 @@
 // The options as a sysop types them: the built program in its own process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -19,6 +18,7 @@ using testing::RunProcess;
 using testing::Snapshot;
 using testing::TakeSnapshot;
 using testing::TempDir;
+using testing::TracedEnvironment;
 
 // A copy of the example board in `dir`/board, with an empty ADDHOL.LST that any probe of it
 // would remove.
@@ -44,10 +44,10 @@ ProcessResult TalactTraced(const std::vector<std::string>& arguments, const std:
   if (traced) {
     argv.insert(argv.begin(), {"strace", "-f", "-qq", "-e", "trace=" + calls, "-o", trace});
   }
-  // LeakSanitizer cannot work under a tracer; leaks are checked by the untraced runs.
-  std::string asan = "detect_leaks=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-  return RunProcess(argv, directory, {{"LC_ALL", "C"}, {"TZ", "UTC"}, {"ASAN_OPTIONS", asan}});
+  // Leaks are checked by the untraced runs.
+  auto environment = TracedEnvironment();
+  environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
+  return RunProcess(argv, directory, environment);
 }
 
 // What a run on 5 November, the operator's BONF, which has no screens, says on standard error.

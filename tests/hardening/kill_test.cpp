@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "hardening/real_board.h"
+#include "support/process.h"
 #include "support/temp_dir.h"
 #include "support/text.h"
 
@@ -74,12 +74,6 @@ std::vector<std::string> Names(const Snapshot& files) {
   std::vector<std::string> names;
   for (const auto& [path, bytes] : files) names.push_back(path);
   return names;
-}
-
-// LeakSanitizer cannot work in a traced program; everything else of a sanitized build can.
-std::map<std::string, std::string> TracedEnvironment() {
-  const char* given = std::getenv("ASAN_OPTIONS");
-  return {{"ASAN_OPTIONS", std::string(given != nullptr ? given : "") + ":detect_leaks=0"}};
 }
 
 // One system call of the run: the `nth` call of its name.

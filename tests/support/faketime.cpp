@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "support/process.h"
 
 namespace talact::testing {
@@ -18,9 +16,7 @@ bool FaketimeInstalled() {
 }
 
 std::map<std::string, std::string> FaketimeEnvironment() {
-  std::string asan = "verify_asan_link_order=0";
-  if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
-  return {{"ASAN_OPTIONS", asan}};
+  return {{"ASAN_OPTIONS", AsanOptionsWith("verify_asan_link_order=0")}};
 }
 
 std::map<std::string, std::string> PreloadedClockAt(const std::string& when) {

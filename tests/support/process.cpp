@@ -26,6 +26,15 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
   return merged;
 }
 
+std::string AsanOptionsWith(const std::string& extra) {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return given != nullptr ? std::string(given) + ":" + extra : extra;
+}
+
+std::map<std::string, std::string> TracedEnvironment() {
+  return {{"ASAN_OPTIONS", AsanOptionsWith("detect_leaks=0")}};
+}
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
                          const std::map<std::string, std::string>& environment,
                          const std::string* input) {

@@ -17,6 +17,13 @@ struct ProcessResult {
 // The environment of this process with `overrides` in place, as "NAME=value" entries.
 std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides);
 
+// This process's ASAN_OPTIONS with `extra` added: what a sanitized build of the program needs
+// besides the options the tests run under.
+std::string AsanOptionsWith(const std::string& extra);
+
+// What a program traced by strace needs: LeakSanitizer cannot work in a traced process.
+std::map<std::string, std::string> TracedEnvironment();
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
                          const std::map<std::string, std::string>& environment = {},
                          const std::string* input = nullptr);

@@ -344,6 +344,13 @@ std::string MatchedPath(const DosName& name, std::string path) {
   return path;
 }
 
+// `exact` when the name as given is there (the usual case: no component needs matching), else
+// the path with each component matched.
+std::string ChosenPath(const DosName& name, const std::string& base, std::string exact) {
+  if (!name.components.empty() && Exists(exact)) return exact;
+  return MatchedPath(name, base);
+}
+
 FileSystem::Status StatusOf(const struct stat& st) {
   FileSystem::Status status;
   status.parent_exists = true;
@@ -359,10 +366,7 @@ FileSystem::Status StatusOf(const struct stat& st) {
 std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string base = Base(name);
-  std::string exact = ExactPath(name, base);
-  // The name as given is there (the usual case): no component needs matching.
-  if (!name.components.empty() && Exists(exact)) return exact;
-  return MatchedPath(name, base);
+  return ChosenPath(name, base, ExactPath(name, base));
 }
 
 void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const {
@@ -395,8 +399,7 @@ FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
     Saw(exact, &st);
     return {std::move(exact), StatusOf(st)};
   }
-  std::string path =
-      !name.components.empty() && Exists(exact) ? std::move(exact) : MatchedPath(name, base);
+  std::string path = ChosenPath(name, base, std::move(exact));
   const Status status = Stat(path);
   return {std::move(path), status};
 }

@@ -19,12 +19,12 @@ void LoadSetup(RunContext& run) {
   if (auto settings = LoadSettings(run.files, run.channel, run.diagnostics)) {
     state.Settings = std::move(*settings);
   } else {
-    run.trap.RaiseError(kNoConfigFile, run.files.Resolve(kConfigFileName));
+    run.trap.RaiseError(kNoConfigFile, settings.path);
   }
   if (const auto flags = LoadSwitchFlags(run.files, run.channel)) {
     state.SwitchFlags = *flags;
   } else {
-    run.trap.RaiseError(kNoSwitchList, run.files.Resolve(kSwitchListName));
+    run.trap.RaiseError(kNoSwitchList, flags.path);
     for (int i = 1; i <= kBuiltinHolidays; ++i) state.SwitchFlags[i] = 1;
   }
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "settings/setup_file.h"
-
 namespace talact {
 
 void DeriveNames(Settings& settings) {
@@ -32,13 +30,14 @@ Settings ReadSettings(std::string_view text, std::string_view origin) {
   return settings;
 }
 
-std::optional<Settings> LoadSettings(FileSystem& files, FileChannel& channel,
-                                     Diagnostics& diagnostics) {
+Loaded<Settings> LoadSettings(FileSystem& files, FileChannel& channel, Diagnostics& diagnostics) {
   const auto file = ReadSetupFile(files, channel, kConfigFileName);
-  if (!file) return std::nullopt;
-  Settings settings = ReadSettings(file->bytes, file->path);
-  if (settings.SwapCount > kMaxSwapFiles) {
-    diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(settings.SwapCount) +
+  Loaded<Settings> settings;
+  settings.path = file.path;
+  if (!file) return settings;
+  const Settings& read = settings.emplace(ReadSettings(*file, file.path));
+  if (read.SwapCount > kMaxSwapFiles) {
+    diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(read.SwapCount) +
                      " swap screens listed; only the first " + std::to_string(kMaxSwapFiles) +
                      " are used");
   }

@@ -8,6 +8,7 @@
 #include "core/file_channel.h"
 #include "core/runtime.h"
 #include "settings/settings.h"
+#include "settings/setup_file.h"
 
 namespace talact {
 
@@ -21,10 +22,9 @@ inline constexpr std::string_view kConfigFileName = "TALACT.CFG";
                                     std::string_view origin = kConfigFileName);
 
 // Returns the settings of TALACT.CFG in the current directory, or nothing when it is absent
-// (missing, or empty and removed): the run then ends with 255. More than 100 swap screens are
-// one line on standard error.
-std::optional<Settings> LoadSettings(FileSystem& files, FileChannel& channel,
-                                     Diagnostics& diagnostics);
+// (missing, or empty): the run then ends with 255. More than 100 swap screens are one line on
+// standard error.
+Loaded<Settings> LoadSettings(FileSystem& files, FileChannel& channel, Diagnostics& diagnostics);
 
 // Completes the values read: "\" after each directory, the target's base name and its two names.
 void DeriveNames(Settings& settings);

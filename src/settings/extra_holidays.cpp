@@ -36,7 +36,7 @@ ExtraHolidayList LoadExtraHolidays(FileSystem& files, FileChannel& channel,
                                    Diagnostics& diagnostics) {
   const auto file = ReadSetupFile(files, channel, kExtraHolidayListName);
   if (!file) return {};
-  ExtraHolidayList list = ReadExtraHolidays(file->bytes, file->path);
+  ExtraHolidayList list = ReadExtraHolidays(*file, file.path);
   if (list.ignored > 0) {
     diagnostics.Line(std::string(kExtraHolidayListName) + ": " + std::to_string(list.ignored) +
                      (list.ignored == 1 ? " holiday" : " holidays") + " after the first " +

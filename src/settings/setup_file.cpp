@@ -4,12 +4,14 @@
 
 namespace talact {
 
-std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
-                                       std::string_view dos_name) {
-  const ProbedFile probed = FileProbe(files, channel, dos_name);
-  if (!probed.present) return std::nullopt;
-  channel.OpenFound(probed.path);
-  SetupText text{channel.HostPath(), channel.ReadText()};
+Loaded<std::string> ReadSetupFile(FileSystem& files, FileChannel& channel,
+                                  std::string_view dos_name) {
+  ProbedFile probed = FileProbe(files, channel, dos_name);
+  Loaded<std::string> text;
+  text.path = std::move(probed.path);
+  if (!probed.present) return text;
+  channel.OpenFound(text.path);
+  text.emplace(channel.ReadText());
   channel.Close();
   return text;
 }

@@ -11,15 +11,17 @@
 
 namespace talact {
 
-struct SetupText {
-  std::string path;  // the host path, for messages
-  std::string bytes;
+// What a setup file gave, or nothing when it is absent; either way the host path its probe
+// found, for messages.
+template <typename Value>
+struct Loaded : std::optional<Value> {
+  std::string path;
 };
 
 // Returns the bytes of the named file up to its end-of-file byte, or nothing when the probe finds
 // it absent (missing, or empty). Uses the channel and leaves it closed.
-std::optional<SetupText> ReadSetupFile(FileSystem& files, FileChannel& channel,
-                                       std::string_view dos_name);
+Loaded<std::string> ReadSetupFile(FileSystem& files, FileChannel& channel,
+                                  std::string_view dos_name);
 
 // A reader over the text of a setup file, past a UTF-8 byte-order mark at its start; `origin`
 // names it in errors.

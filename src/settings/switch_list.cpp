@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/text_case.h"
-#include "settings/setup_file.h"
 
 namespace talact {
 
@@ -16,10 +15,12 @@ SwitchFlags ReadSwitchList(std::string_view text, std::string_view origin) {
   return flags;
 }
 
-std::optional<SwitchFlags> LoadSwitchFlags(FileSystem& files, FileChannel& channel) {
+Loaded<SwitchFlags> LoadSwitchFlags(FileSystem& files, FileChannel& channel) {
   const auto file = ReadSetupFile(files, channel, kSwitchListName);
-  if (!file) return std::nullopt;
-  return ReadSwitchList(file->bytes, file->path);
+  Loaded<SwitchFlags> flags;
+  flags.path = file.path;
+  if (file) flags.emplace(ReadSwitchList(*file, file.path));
+  return flags;
 }
 
 }  // namespace talact

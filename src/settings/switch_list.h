@@ -6,6 +6,7 @@
 
 #include "core/file_channel.h"
 #include "core/runtime.h"
+#include "settings/setup_file.h"
 #include "settings/switch_flags.h"
 
 namespace talact {
@@ -20,7 +21,7 @@ inline constexpr std::string_view kSwitchListName = "ONOFF.LST";
                                          std::string_view origin = kSwitchListName);
 
 // Returns the switches of ONOFF.LST in the current directory, or nothing when it is absent
-// (missing, or empty and removed): the run then switches every built-in holiday on (254).
-std::optional<SwitchFlags> LoadSwitchFlags(FileSystem& files, FileChannel& channel);
+// (missing, or empty): the run then switches every built-in holiday on (254).
+Loaded<SwitchFlags> LoadSwitchFlags(FileSystem& files, FileChannel& channel);
 
 }  // namespace talact

@@ -1,5 +1,5 @@
-/* The least a program can do for a holiday swap run, as a yardstick for its time: read the three
- * setup files and the day's two screens, take the board lock, and put each target in place with
+/* The least a program can do for a holiday swap run, as a yardstick for its time: learn today's
+ * local date, read the three setup files and the day's two screens, take the board lock, and put each target in place with
  * its credit line through a temporary that reaches the disk before its rename. No names are
  * matched, no file is checked, no line end is mended and nothing is drawn on the console; a
  * failed system call ends it with status 1, so that a timer never times a broken run.
@@ -14,6 +14,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 enum { kScreenRoom = 1 << 20 };
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: job_floor SCREEN_STEM BOARD_DIR TARGET_STEM\n");
     return 2;
   }
+  /* The date picks the day's screens; the floor takes it as the program does, in local time. */
+  const time_t now = time(NULL);
+  struct tm today;
+  if (localtime_r(&now, &today) == NULL) fail("localtime");
   for (size_t i = 0; i < sizeof kSetupFiles / sizeof kSetupFiles[0]; ++i) {
     slurp(kSetupFiles[i], setup);
   }

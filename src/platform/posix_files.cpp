@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -69,6 +70,11 @@ namespace {
   throw ServiceError(number, path, std::strerror(error_code));
 }
 
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -128,10 +134,16 @@ void WriteAll(int fd, std::string_view first, std::string_view second, const std
 
 constexpr std::string_view kTemporaryPrefix = ".talact-";
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A killed run leaves its temporary behind. The holder of a directory's lock is its only writer,
-// so it removes every temporary there; without the lock only those whose process is gone go.
-// The process number in the name tells a live run's own. `fd` is the directory open for reading
-// (the lock's own descriptor, so that no other is opened for the scan), from its first entry on.
+// so it removes every temporary there: ".talact-N", made under the lock, and ".talact-PID-N",
+// made without it. Without the lock only the latter go, and only those whose process is gone.
+// `fd` is the directory open for reading (the lock's own descriptor, so that no other is opened
+// for the scan), from its first entry on.
 void SweepTemporaries(int fd, bool locked) {
   // Read over, never cleared; small, since a board directory holds a few files.
   alignas(dirent64) std::array<char, std::size_t{2} * 1024> entries;
@@ -144,22 +156,36 @@ void SweepTemporaries(int fd, bool locked) {
       const char* name_start = entries.data() + at + offsetof(dirent64, d_name);
       at += entry.d_reclen;
       const std::string_view name = name_start;
-      if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) continue;
-      const std::string rest(name.substr(kTemporaryPrefix.size()));
-      char* end = nullptr;
-      const long pid = std::strtol(rest.c_str(), &end, 10);
-      if (pid <= 0 || end == rest.c_str() || *end != '-') continue;
-      if (!locked && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+      if (!name.starts_with(kTemporaryPrefix)) continue;
+      const std::string_view rest = name.substr(kTemporaryPrefix.size());
+      const auto dash = rest.find('-');
+      const std::string_view first = rest.substr(0, dash);
+      if (!AllDigits(first)) continue;
+      if (dash != std::string_view::npos && !AllDigits(rest.substr(dash + 1))) continue;
+      if (!locked) {
+        if (dash == std::string_view::npos) continue;
+        const long pid = std::strtol(std::string(first).c_str(), nullptr, 10);
+        if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+      }
       ::unlinkat(fd, std::string(name).c_str(), 0);
     }
   }
 }
 
 // A replaced file keeps its owner, group and mode, as an edit in place would: the mode always,
-// the owner and group where the host allows it.
-void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path) {
+// the owner and group where the host allows it. `directory`: a look at the directory it is in.
+void KeepOwnerAndMode(int fd, const struct stat& target,
+                      const std::optional<struct stat>& directory, const std::string& path) {
+  // A new file is the run's user's, with the run's group or the directory's (set-group-ID, or a
+  // file system that always gives the directory's): when the target and the directory both have
+  // those already, the new file has them too.
+  const auto user = static_cast<uid_t>(::getauxval(AT_EUID));
+  const auto group = static_cast<gid_t>(::getauxval(AT_EGID));
+  const bool made_alike =
+      directory && target.st_uid == user && target.st_gid == group && directory->st_gid == group;
   // Only root may give a file away; the group then, where the run is one of its members.
-  [[maybe_unused]] const bool kept = ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
+  [[maybe_unused]] const bool kept = made_alike ||
+                                     ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
                                      ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
   if (::fchmod(fd, target.st_mode & 07777) != 0) Fail(errno, path);
 }
@@ -168,18 +194,24 @@ void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
  public:
-  // `seen`: what a look at the target just found, if one did.
+  // `seen`: what a look at the target just found, if one did; `directory`: the same of the
+  // directory it is in; `locked`: whether the run holds that directory's lock.
   ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries,
-                      const std::optional<struct stat>& seen)
+                      const std::optional<struct stat>& seen,
+                      const std::optional<struct stat>& directory, bool locked)
       : path_(std::move(path)) {
     struct stat target {};
     const bool exists = seen ? (target = *seen, true) : ::stat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
-    if (temporaries.pid == 0) temporaries.pid = ::getpid();
-    const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix) +
-                             std::to_string(temporaries.pid) + "-";
+    // Under the lock no other run writes here; without it the process number keeps the names
+    // of runs apart and tells a live run's own.
+    std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
+    if (!locked) {
+      if (temporaries.pid == 0) temporaries.pid = ::getpid();
+      stem += std::to_string(temporaries.pid) + "-";
+    }
     // Private until it has the owner and mode of the file it replaces; a new file gets the
     // usual mode, less the umask.
     const mode_t mode = exists ? 0600 : 0666;
@@ -190,7 +222,7 @@ class ReplacingOutputFile final : public OutputFile {
     }
     if (!exists) return;
     try {
-      KeepOwnerAndMode(fd_, target, path_);
+      KeepOwnerAndMode(fd_, target, directory, path_);
     } catch (const ServiceError&) {
       ::close(fd_);
       ::unlink(temp_.c_str());
@@ -366,7 +398,13 @@ FileSystem::Status StatusOf(const struct stat& st) {
 std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string base = Base(name);
-  return ChosenPath(name, base, ExactPath(name, base));
+  std::string exact = ExactPath(name, base);
+  if (struct stat st{}; !name.components.empty() && ::lstat(exact.c_str(), &st) == 0) {
+    // A directory's owner decides who owns the files made in it; kept for those.
+    if (S_ISDIR(st.st_mode)) Saw(exact, &st);
+    return exact;
+  }
+  return MatchedPath(name, base);
 }
 
 void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const {
@@ -415,10 +453,8 @@ FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
   if (error != ENOENT) Fail(error, path);
   Status status;
   struct stat parent {};
-  std::string trimmed = path;
-  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-  status.parent_exists =
-      ::stat(DirectoryOf(trimmed).c_str(), &parent) == 0 && S_ISDIR(parent.st_mode);
+  status.parent_exists = ::stat(DirectoryOf(WithoutTrailingSlashes(path)).c_str(), &parent) == 0 &&
+                         S_ISDIR(parent.st_mode);
   return status;
 }
 
@@ -441,7 +477,18 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
-  return std::make_unique<ReplacingOutputFile>(path, temporaries_, TakeSeen(path));
+  const std::string directory = DirectoryOf(path);
+  const auto same = [&](const std::string& other) {
+    return WithoutTrailingSlashes(other) == directory;
+  };
+  const bool locked = std::any_of(locked_->begin(), locked_->end(),
+                                  [&](const auto& held) { return same(held.first); });
+  const auto seen_directory = std::find_if(seen_.begin(), seen_.end(), [&](const auto& seen) {
+    return S_ISDIR(seen.second.st_mode) && same(seen.first);
+  });
+  return std::make_unique<ReplacingOutputFile>(
+      path, temporaries_, TakeSeen(path),
+      seen_directory != seen_.end() ? std::optional(seen_directory->second) : std::nullopt, locked);
 }
 
 void PosixFileSystem::Remove(const std::string& path) {

@@ -23,7 +23,7 @@ class PosixFileSystem final : public FileSystem {
       : environment_(environment), working_directory_(std::move(working_directory)) {}
 
   // How many temporary files this run has made, which keeps their names apart, and the
-  // process number each of their names holds.
+  // process number the names of those made without the directory's lock hold.
   struct Temporaries {
     unsigned made = 0;
     pid_t pid = 0;  // not asked for yet

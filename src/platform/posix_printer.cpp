@@ -1,6 +1,7 @@
 #include "platform/posix_printer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,8 +65,20 @@ void PosixPrinter::StartSpooler() {
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
   const std::string command = name_.substr(1);
   const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-  const int spawned =
-      posix_spawn(&spooler_, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  // The spooler gets the signals a command expects, not the run's: none blocked, and a reader
+  // gone or a file too large ends it as usual.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGPIPE);
+  sigaddset(&signals, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const int spawned = posix_spawn(&spooler_, "/bin/sh", &actions, &attributes,
+                                  const_cast<char* const*>(argv), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe_fds[0]);
   if (spawned != 0) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace talact {
 namespace {
@@ -38,8 +39,12 @@ ByteWriter WriterOf(StandardOutput& out) {
   };
 }
 
+// Prompts for a person typing at the terminal while the output goes elsewhere; whether one is
+// there is asked at the first prompt, since most runs never ask anything.
 ByteWriter PromptWriter(StandardOutput& out) {
-  return [&out](std::string_view bytes) {
+  return [&out, at_terminal = std::optional<bool>()](std::string_view bytes) mutable {
+    if (!at_terminal) at_terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0;
+    if (!*at_terminal) return;
     out.Flush();
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
   };
@@ -114,8 +119,8 @@ std::optional<std::string> PosixKeyboard::ReadLine() {
 std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment,
                                                     StandardOutput& out) {
   const Charset charset = LocaleCharset(environment);
-  const bool typed_at_terminal = ::isatty(STDIN_FILENO) != 0;
   if (::isatty(STDOUT_FILENO) != 0) {
+    const bool typed_at_terminal = ::isatty(STDIN_FILENO) != 0;
     if (environment.Get("TERM").value_or("") == "dumb") {
       return std::make_unique<PlainConsoleSink>(
           PlainConsoleSink::ForDumbTerminal(WriterOf(out), charset, typed_at_terminal));
@@ -128,10 +133,7 @@ std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environme
     return std::make_unique<AnsiConsoleSink>(WriterOf(out), options);
   }
   // Output redirected while a person types at the terminal: the prompts go to the terminal.
-  if (typed_at_terminal && ::isatty(STDERR_FILENO) != 0) {
-    return std::make_unique<PlainConsoleSink>(WriterOf(out), charset, PromptWriter(out));
-  }
-  return std::make_unique<PlainConsoleSink>(WriterOf(out), charset);
+  return std::make_unique<PlainConsoleSink>(WriterOf(out), charset, PromptWriter(out));
 }
 
 }  // namespace talact

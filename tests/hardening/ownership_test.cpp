@@ -47,5 +47,30 @@ TEST(OwnershipTest, ReplacedTargetKeepsOwnerGroupAndModeUnderAStrictUmask) {
   EXPECT_EQ(made.st_mode & 07777, 0600U);
 }
 
+// A file made in a set-group-ID directory gets the directory's group, not the run's: a target of
+// the run's own user and group there still keeps its group.
+TEST(OwnershipTest, ReplacedTargetKeepsItsGroupInASetGroupIdDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a directory to another group needs root";
+  TempDir dir;
+  dir.Write("TALACT.CFG", CrLf({"owners", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
+  dir.Write("ONOFF.LST", AllBuiltinHolidaysOff());
+  dir.Write("ADDHOL.LST", HolidayTodayList("XMAS"));
+  dir.Write("HOL/TALACT.BBS", CrLf({"@CLS@", "default"}));
+  dir.Write("HOL/XMAS.BBS", CrLf({"@CLS@", "christmas"}));
+  dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
+  const std::string board = dir.Path("BOARD");
+  ASSERT_EQ(::chown(board.c_str(), 0, kBoardGroup), 0);
+  ASSERT_EQ(::chmod(board.c_str(), 02775), 0);
+  const std::string bbs = dir.Path("BOARD/WELCOME.BBS");
+  ASSERT_EQ(::chown(bbs.c_str(), ::geteuid(), ::getegid()), 0);
+
+  const auto result = RunProgram(dir.path());
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  const struct stat replaced = StatOf(bbs);
+  EXPECT_EQ(dir.Read("BOARD/WELCOME.BBS").find("yesterday"), std::string::npos) << "replaced";
+  EXPECT_EQ(replaced.st_uid, ::geteuid());
+  EXPECT_EQ(replaced.st_gid, ::getegid());
+}
+
 }  // namespace
 }  // namespace talact::testing

@@ -145,17 +145,20 @@ namespace talact {
 namespace {
 
 // The holder of a directory's lock is its only writer: every temporary there is a dead run's,
-// even one whose process number has come round again. Other files of the name stay.
+// one made under the lock or without it, even one whose process number has come round again.
+// Other files of the name stay.
 TEST_F(PosixFilesTest, LockHolderSweepsEveryTemporaryOfThatDirectory) {
   const std::string reused = ".talact-" + std::to_string(::getpid()) + "-1";
   dir.Write("b/.talact-999999999-7", "half a screen");
   dir.Write("b/" + reused, "half of another");
+  dir.Write("b/.talact-2", "made under the lock");
   dir.Write("b/.talact-notes", "not ours");
   dir.Write("b/.talact-12x-1", "");
+  dir.Write("b/.talact-3-x", "");
   dir.Write("a/.talact-999999999-7", "another directory's");
   const auto lock = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
   ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
-  EXPECT_EQ(dir.List("b"), ".talact-12x-1 .talact-notes");
+  EXPECT_EQ(dir.List("b"), ".talact-12x-1 .talact-3-x .talact-notes");
   EXPECT_EQ(dir.List("a"), ".talact-999999999-7");
 }
 

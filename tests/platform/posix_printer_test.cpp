@@ -37,6 +37,36 @@ TEST(PosixPrinterTest, HandsTheBytesToASpoolerCommand) {
   EXPECT_EQ(dir.Read("spooled"), "to the spooler\r\n");
 }
 
+// The run holds SIGPIPE and SIGXFSZ blocked; a spooler is an ordinary command, which a reader
+// gone or a file too large ends as usual.
+TEST(PosixPrinterTest, ASpoolerStartsWithTheWriteSignalsNeitherBlockedNorIgnored) {
+  testing::TempDir dir;
+  testing::FakeEnvironment environment;
+  environment.values["TALACT_PRINTER"] =
+      "|cat >/dev/null; grep -E '^Sig(Blk|Ign):' /proc/self/status > '" + dir.Path("signals") + "'";
+  sigset_t write_signals;
+  sigset_t before;
+  sigemptyset(&write_signals);
+  sigaddset(&write_signals, SIGPIPE);
+  sigaddset(&write_signals, SIGXFSZ);
+  ASSERT_EQ(sigprocmask(SIG_BLOCK, &write_signals, &before), 0);
+  const auto ignored = std::signal(SIGPIPE, SIG_IGN);
+  PosixPrinter printer(environment);
+  printer.Open();
+  printer.Write("page\r\n");
+  printer.Close();
+  std::signal(SIGPIPE, ignored);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  // Bit 13 is SIGPIPE, bit 25 SIGXFSZ: the masks' 0x1000 and 0x1000000.
+  const std::string signals = dir.Read("signals");
+  ASSERT_NE(signals.find("SigBlk:"), std::string::npos) << signals;
+  for (const std::string_view line : {std::string_view("SigBlk:"), std::string_view("SigIgn:")}) {
+    const auto at = signals.find(line);
+    const unsigned long mask = std::stoul(signals.substr(at + line.size()), nullptr, 16);
+    EXPECT_EQ(mask & 0x1001000UL, 0UL) << signals;
+  }
+}
+
 TEST(PosixPrinterTest, FailuresCarryThePrinterNumbers) {
   testing::FakeEnvironment environment;
   environment.values["TALACT_PRINTER"] = "/nonexistent/dir/lp";

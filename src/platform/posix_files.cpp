@@ -139,12 +139,14 @@ bool AllDigits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A killed run leaves its temporary behind. The holder of a directory's lock is its only writer,
-// so it removes every temporary there: ".talact-N", made under the lock, and ".talact-PID-N",
-// made without it. Without the lock only the latter go, and only those whose process is gone.
-// `fd` is the directory open for reading (the lock's own descriptor, so that no other is opened
-// for the scan), from its first entry on.
-void SweepTemporaries(int fd, bool locked) {
+}  // namespace
+
+// A killed run leaves its temporary behind. Under a directory's lock a run names its temporaries
+// ".talact-1" and ".talact-2", so the next holder of the lock finds those of a killed run by name
+// (see HeldLock). Without the lock they are ".talact-PID-N": a run without it removes those whose
+// process is gone. `fd` is the directory open for reading, from its first entry on.
+
+void SweepDeadRunsTemporaries(int fd) {
   // Read over, never cleared; small, since a board directory holds a few files.
   alignas(dirent64) std::array<char, std::size_t{2} * 1024> entries;
   for (;;) {
@@ -160,17 +162,18 @@ void SweepTemporaries(int fd, bool locked) {
       const std::string_view rest = name.substr(kTemporaryPrefix.size());
       const auto dash = rest.find('-');
       const std::string_view first = rest.substr(0, dash);
-      if (!AllDigits(first)) continue;
-      if (dash != std::string_view::npos && !AllDigits(rest.substr(dash + 1))) continue;
-      if (!locked) {
-        if (dash == std::string_view::npos) continue;
-        const long pid = std::strtol(std::string(first).c_str(), nullptr, 10);
-        if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+      if (dash == std::string_view::npos || !AllDigits(first) ||
+          !AllDigits(rest.substr(dash + 1))) {
+        continue;
       }
+      const long pid = std::strtol(std::string(first).c_str(), nullptr, 10);
+      if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
       ::unlinkat(fd, std::string(name).c_str(), 0);
     }
   }
 }
+
+namespace {
 
 // A replaced file keeps its owner, group and mode, as an edit in place would: the mode always,
 // the owner and group where the host allows it. `directory`: a look at the directory it is in.
@@ -195,30 +198,38 @@ void KeepOwnerAndMode(int fd, const struct stat& target,
 class ReplacingOutputFile final : public OutputFile {
  public:
   // `seen`: what a look at the target just found, if one did; `directory`: the same of the
-  // directory it is in; `locked`: whether the run holds that directory's lock.
+  // directory it is in; `held`: that directory, where the run holds its lock.
   ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries,
                       const std::optional<struct stat>& seen,
-                      const std::optional<struct stat>& directory, bool locked)
+                      const std::optional<struct stat>& directory,
+                      PosixFileSystem::HeldDirectory* held)
       : path_(std::move(path)) {
     struct stat target {};
     const bool exists = seen ? (target = *seen, true) : ::stat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
-    // Under the lock no other run writes here; without it the process number keeps the names
-    // of runs apart and tells a live run's own.
-    std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
-    if (!locked) {
-      if (temporaries.pid == 0) temporaries.pid = ::getpid();
-      stem += std::to_string(temporaries.pid) + "-";
-    }
     // Private until it has the owner and mode of the file it replaces; a new file gets the
     // usual mode, less the umask.
     const mode_t mode = exists ? 0600 : 0666;
-    for (unsigned attempt = 0; fd_ < 0; ++attempt) {
-      temp_ = stem + std::to_string(++temporaries.made);
+    const auto create = [&] {
       fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd_ < 0 && (errno != EEXIST || attempt > 100)) Fail(errno, path_);
+      return fd_ >= 0;
+    };
+    const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
+    if (held != nullptr) {
+      // Under the lock no other run writes here: one of the name is a killed run's.
+      temp_ = stem + std::to_string(++held->made);
+      if (!create() && (errno != EEXIST || ::unlink(temp_.c_str()) != 0 || !create())) {
+        Fail(errno, path_);
+      }
+    } else {
+      // The process number keeps the names of runs apart and tells a live run's own.
+      if (temporaries.pid == 0) temporaries.pid = ::getpid();
+      for (unsigned attempt = 0; fd_ < 0; ++attempt) {
+        temp_ = stem + std::to_string(temporaries.pid) + "-" + std::to_string(++temporaries.made);
+        if (!create() && (errno != EEXIST || attempt > 100)) Fail(errno, path_);
+      }
     }
     if (!exists) return;
     try {
@@ -291,22 +302,32 @@ class ReplacingOutputFile final : public OutputFile {
   bool committed_ = false;
 };
 
+// The names a run gives its temporaries under a directory's lock, one for each target.
+constexpr unsigned kLockedTemporaryNames = 2;
+
 // Keeps its directory open and known to the file system, which syncs the directory through it.
 class HeldLock final : public DirectoryLock {
  public:
   HeldLock(int fd, const std::string& path, std::shared_ptr<PosixFileSystem::Locked> locked)
-      : fd_(fd), locked_(std::move(locked)) {
-    locked_->push_back({path, fd});
+      : held_(std::make_shared<PosixFileSystem::HeldDirectory>(
+            PosixFileSystem::HeldDirectory{path, fd, 0})),
+        locked_(std::move(locked)) {
+    locked_->push_back(held_);
   }
   ~HeldLock() override {
-    std::erase_if(*locked_, [&](const auto& held) { return held.second == fd_; });
-    ::close(fd_);
+    // A name this run did not use may hold a killed run's temporary (one that used it went over
+    // it); no other run writes here while the lock is held.
+    for (unsigned n = held_->made + 1; n <= kLockedTemporaryNames; ++n) {
+      ::unlinkat(held_->fd, (std::string(kTemporaryPrefix) + std::to_string(n)).c_str(), 0);
+    }
+    std::erase(*locked_, held_);
+    ::close(held_->fd);
   }
   HeldLock(const HeldLock&) = delete;
   HeldLock& operator=(const HeldLock&) = delete;
 
  private:
-  int fd_;
+  std::shared_ptr<PosixFileSystem::HeldDirectory> held_;
   std::shared_ptr<PosixFileSystem::Locked> locked_;
 };
 
@@ -481,14 +502,15 @@ std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) 
   const auto same = [&](const std::string& other) {
     return WithoutTrailingSlashes(other) == directory;
   };
-  const bool locked = std::any_of(locked_->begin(), locked_->end(),
-                                  [&](const auto& held) { return same(held.first); });
+  const auto held = std::find_if(locked_->begin(), locked_->end(),
+                                 [&](const auto& locked) { return same(locked->path); });
   const auto seen_directory = std::find_if(seen_.begin(), seen_.end(), [&](const auto& seen) {
     return S_ISDIR(seen.second.st_mode) && same(seen.first);
   });
   return std::make_unique<ReplacingOutputFile>(
       path, temporaries_, TakeSeen(path),
-      seen_directory != seen_.end() ? std::optional(seen_directory->second) : std::nullopt, locked);
+      seen_directory != seen_.end() ? std::optional(seen_directory->second) : std::nullopt,
+      held != locked_->end() ? held->get() : nullptr);
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
@@ -515,7 +537,7 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
       lock.outcome = error == EWOULDBLOCK ? Lock::Outcome::kBusy : Lock::Outcome::kUnsupported;
       lock.waited = wait;
       lock.reason = std::strerror(error);
-      if (lock.outcome == Lock::Outcome::kUnsupported) SweepTemporaries(fd, false);
+      if (lock.outcome == Lock::Outcome::kUnsupported) SweepDeadRunsTemporaries(fd);
       ::close(fd);
       return lock;
     }
@@ -524,15 +546,14 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
         std::min<std::chrono::steady_clock::duration>(pause, *deadline - now));
     pause = std::min(pause * 2, std::chrono::milliseconds{20});
   }
-  SweepTemporaries(fd, true);
   lock.held = std::make_unique<HeldLock>(fd, path, locked_);
   return lock;
 }
 
 void PosixFileSystem::SyncDirectory(const std::string& path) {
   const auto held = std::find_if(locked_->begin(), locked_->end(),
-                                 [&](const auto& locked) { return locked.first == path; });
-  const int fd = held != locked_->end() ? held->second
+                                 [&](const auto& locked) { return locked->path == path; });
+  const int fd = held != locked_->end() ? (*held)->fd
                                         : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) Fail(errno, path);
   // Some file systems cannot sync a directory (and need not): that is no failure.

@@ -22,14 +22,20 @@ class PosixFileSystem final : public FileSystem {
   explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
       : environment_(environment), working_directory_(std::move(working_directory)) {}
 
-  // How many temporary files this run has made, which keeps their names apart, and the
-  // process number the names of those made without the directory's lock hold.
+  // How many temporary files this run has made without a directory's lock, which keeps their
+  // names apart, and the process number their names hold.
   struct Temporaries {
     unsigned made = 0;
     pid_t pid = 0;  // not asked for yet
   };
-  // The directories this file system holds the lock of, each with its open descriptor.
-  using Locked = std::vector<std::pair<std::string, int>>;
+  // A directory this file system holds the lock of: its open descriptor, and how many
+  // temporaries the run has made in it under the lock.
+  struct HeldDirectory {
+    std::string path;
+    int fd = -1;
+    unsigned made = 0;
+  };
+  using Locked = std::vector<std::shared_ptr<HeldDirectory>>;
 
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
@@ -59,6 +65,10 @@ class PosixFileSystem final : public FileSystem {
   // between still fails as a failed read or write would.
   mutable std::vector<std::pair<std::string, struct stat>> seen_;
 };
+
+// Removes the temporaries of runs made without the directory's lock whose process is gone, from
+// the directory open for reading as `directory_fd`.
+void SweepDeadRunsTemporaries(int directory_fd);
 
 // The error number a host failure (errno) stands for.
 int ServiceNumberForErrno(int error_code);

@@ -1,5 +1,6 @@
 #include "platform/posix_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,32 +145,48 @@ TEST_F(PosixFilesTest, StatTellsWhetherTheDirectoryIsThere) {
 namespace talact {
 namespace {
 
-// The holder of a directory's lock is its only writer: every temporary there is a dead run's,
-// one made under the lock or without it, even one whose process number has come round again.
-// Other files of the name stay.
-TEST_F(PosixFilesTest, LockHolderSweepsEveryTemporaryOfThatDirectory) {
-  const std::string reused = ".talact-" + std::to_string(::getpid()) + "-1";
-  dir.Write("b/.talact-999999999-7", "half a screen");
-  dir.Write("b/" + reused, "half of another");
-  dir.Write("b/.talact-2", "made under the lock");
+// The holder of a directory's lock is its only writer: a temporary of the names it uses is a
+// killed run's. One it writes goes over; one it leaves unused is removed when the lock goes.
+TEST_F(PosixFilesTest, LockHolderRemovesTheTemporariesOfKilledRuns) {
+  dir.Write("b/.talact-1", "half a screen");
+  dir.Write("b/.talact-2", "half of another");
   dir.Write("b/.talact-notes", "not ours");
-  dir.Write("b/.talact-12x-1", "");
-  dir.Write("b/.talact-3-x", "");
-  dir.Write("a/.talact-999999999-7", "another directory's");
-  const auto lock = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
-  ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
-  EXPECT_EQ(dir.List("b"), ".talact-12x-1 .talact-3-x .talact-notes");
-  EXPECT_EQ(dir.List("a"), ".talact-999999999-7");
+  dir.Write("b/screen", "yesterday's");
+  dir.Write("a/.talact-2", "another directory's");
+  {
+    auto lock = files.LockDirectory(dir.Path("b/"), std::chrono::milliseconds{0});
+    ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
+    const auto output = files.OpenWrite(dir.Path("b/screen"));
+    output->Write("today's");
+    output->Commit();
+    EXPECT_EQ(dir.List("b"), ".talact-2 .talact-notes screen") << "still held";
+  }
+  EXPECT_EQ(dir.List("b"), ".talact-notes screen");
+  EXPECT_EQ(dir.Read("b/screen"), "today's");
+  EXPECT_EQ(dir.List("a"), ".talact-2");
 }
 
-TEST_F(PosixFilesTest, LockHolderSweepsTemporariesAmongManyFiles) {
+// Without the lock a run can tell only a temporary named for its process, and removes it once
+// that process is gone, among however many files.
+TEST_F(PosixFilesTest, RunWithoutTheLockRemovesTheTemporariesOfDeadProcessesOnly) {
   for (int i = 0; i < 400; ++i) {
     dir.Write("b/screen" + std::to_string(i), "");
     dir.Write("b/.talact-999999999-" + std::to_string(i), "");
   }
-  const auto lock = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
-  ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
-  EXPECT_EQ(dir.List("b").find(".talact-"), std::string::npos);
+  const std::string live = ".talact-" + std::to_string(::getpid()) + "-1";
+  dir.Write("b/" + live, "this process's");
+  dir.Write("b/.talact-1", "a locked run's");
+  dir.Write("b/.talact-12x-1", "");
+  const int fd = ::open(dir.Path("b").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  SweepDeadRunsTemporaries(fd);
+  ::close(fd);
+  const std::string left = dir.List("b");
+  EXPECT_EQ(left.find(".talact-999999999-"), std::string::npos);
+  EXPECT_NE(left.find(live), std::string::npos);
+  EXPECT_NE(left.find(".talact-1 "), std::string::npos);
+  EXPECT_NE(left.find(".talact-12x-1"), std::string::npos);
+  EXPECT_NE(left.find("screen399"), std::string::npos);
 }
 
 TEST_F(PosixFilesTest, LockIsExclusiveForItsWaitAndFreeOnceDropped) {

@@ -11,7 +11,6 @@
 #include "platform/standard_output.h"
 
 int main(int argc, char** argv) {
-  if (!talact::OpenClosedStandardDescriptors()) return 1;
   // A reader gone (of the console, or a spooler) is a failed write (EPIPE), reported once the
   // file work is done; a file past `ulimit -f` is a failed write too (EFBIG), not the end of the
   // run. Blocked for the whole run, each signal only makes its write fail, and one call holds

@@ -25,6 +25,7 @@
 #include "core/errors.h"
 #include "core/text_case.h"
 #include "platform/dos_names.h"
+#include "platform/standard_output.h"
 
 namespace talact {
 
@@ -213,7 +214,8 @@ class ReplacingOutputFile final : public OutputFile {
     // usual mode, less the umask.
     const mode_t mode = exists ? 0600 : 0666;
     const auto create = [&] {
-      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      fd_ = AboveStandardDescriptors(
+          ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
       return fd_ >= 0;
     };
     const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
@@ -484,7 +486,7 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
   if (seen && S_ISDIR(seen->st_mode)) {
     throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = AboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd < 0) Fail(errno, path);
   struct stat st {};
   if (seen) st = *seen;
@@ -520,7 +522,7 @@ void PosixFileSystem::Remove(const std::string& path) {
 
 FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
                                                 std::chrono::milliseconds wait) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = AboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd < 0) {
     if (errno == ENOENT) throw ServiceError(kPathNotFound, path, "no such directory");
     Fail(errno, path);

@@ -11,6 +11,7 @@
 
 #include "core/abridged.h"
 #include "core/errors.h"
+#include "platform/standard_output.h"
 
 extern char** environ;  // NOLINT: the host's environment, handed on to the spooler
 
@@ -49,7 +50,7 @@ void PosixPrinter::Open() {
   if (named && !name_.starts_with("/dev/")) flags |= O_CREAT;
   // Opened without waiting: a printer that is off, or a pipe nobody reads, is "not ready" at
   // once instead of holding the run for ever. Writing then waits for the device as usual.
-  fd_ = ::open(name_.c_str(), flags, 0644);
+  fd_ = AboveStandardDescriptors(::open(name_.c_str(), flags, 0644));
   if (fd_ < 0) throw ServiceError(kPrinterNotReady, name_, std::strerror(errno));
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
@@ -59,6 +60,15 @@ void PosixPrinter::StartSpooler() {
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
     throw ServiceError(kPrinterNotReady, name_, std::strerror(errno));
+  }
+  pipe_fds[0] = AboveStandardDescriptors(pipe_fds[0]);
+  pipe_fds[1] = AboveStandardDescriptors(pipe_fds[1]);
+  if (pipe_fds[0] < 0 || pipe_fds[1] < 0) {
+    const int error = errno;
+    for (const int fd : pipe_fds) {
+      if (fd >= 0) ::close(fd);
+    }
+    throw ServiceError(kPrinterNotReady, name_, std::strerror(error));
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -23,10 +23,33 @@ void WriteStandardError(const std::string& line) {
   }
 }
 
+bool IsClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. False when that cannot be
+// done.
+bool OpenClosedStandardDescriptors() {
+  // One look at all three: a closed descriptor is one that poll calls invalid.
+  std::array<pollfd, 3> standard{
+      {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}}};
+  const bool polled = ::poll(standard.data(), standard.size(), 0) >= 0;
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (polled ? (standard[static_cast<std::size_t>(fd)].revents & POLLNVAL) == 0 : !IsClosed(fd)) {
+      continue;
+    }
+    // The lowest free descriptor is `fd` itself, since those below it are open by now.
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened != fd) {
+      if (opened >= 0) ::close(opened);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void StandardOutput::Write(std::string_view bytes) {
-  if (error_ != 0) return;
+  if (error_ != 0 || closed_) return;
   pending_.append(bytes);
   if (pending_.size() >= kBufferSize) Flush();
 }
@@ -36,6 +59,10 @@ void StandardOutput::Flush() {
   while (!rest.empty() && error_ == 0) {
     const ssize_t put = ::write(STDOUT_FILENO, rest.data(), rest.size());
     if (put < 0) {
+      if (errno == EBADF && IsClosed(STDOUT_FILENO)) {
+        closed_ = true;  // as /dev/null would have it
+        break;
+      }
       if (errno != EINTR) error_ = errno;
       continue;
     }
@@ -47,31 +74,30 @@ void StandardOutput::Flush() {
 int StandardOutput::Finish(int status, bool closed_pipe_is_quiet) {
   Flush();
   // A file system may report a failed write only at the close (NFS, a quota).
-  if (::close(STDOUT_FILENO) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
+  if (::close(STDOUT_FILENO) != 0 && error_ == 0 && errno != EINTR && errno != EBADF) {
+    error_ = errno;
+  }
   if (error_ == 0 || (error_ == EPIPE && closed_pipe_is_quiet)) return status;
   WriteStandardError(std::string("talact: write error on standard output: ") +
                      std::strerror(error_) + "\n");
   return 1;
 }
 
-bool OpenClosedStandardDescriptors() {
-  // One look at all three: a closed descriptor is one that poll calls invalid.
-  std::array<pollfd, 3> standard{
-      {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}}};
-  const bool polled = ::poll(standard.data(), standard.size(), 0) >= 0;
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (polled ? (standard[static_cast<std::size_t>(fd)].revents & POLLNVAL) == 0
-               : ::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
-      continue;
-    }
-    // The lowest free descriptor is `fd` itself, since those below it are open by now.
-    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened != fd) {
-      if (opened >= 0) ::close(opened);
-      return false;
-    }
+int AboveStandardDescriptors(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error = errno;
+  ::close(fd);
+  if (moved < 0) {
+    errno = error;
+    return -1;
   }
-  return true;
+  if (!OpenClosedStandardDescriptors()) {
+    ::close(moved);
+    errno = EMFILE;
+    return -1;
+  }
+  return moved;
 }
 
 }  // namespace talact

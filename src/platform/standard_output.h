@@ -24,12 +24,15 @@ class StandardOutput {
 
  private:
   std::string pending_;
-  int error_ = 0;  // errno of the first write that failed
+  int error_ = 0;        // errno of the first write that failed
+  bool closed_ = false;  // descriptor 1 was closed when the run began
 };
 
-// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file the run
-// opens later becomes one of them (a printer file taking the console's text). False when that
-// cannot be done.
-bool OpenClosedStandardDescriptors();
+// A standard descriptor closed when the run began is /dev/null to it: what is written there is
+// gone and nothing can be read. No file of the run may take its place (a printer file would get
+// the console's text), so each descriptor the run keeps open goes through this: one that took a
+// standard descriptor's place is moved above them, and every closed one gets /dev/null. -1
+// (errno set) when that cannot be done; `fd` is closed then.
+int AboveStandardDescriptors(int fd);
 
 }  // namespace talact

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hardening/real_board.h"
 #include "support/process.h"
 #include "support/run_harness.h"
 #include "support/temp_dir.h"
@@ -157,6 +158,32 @@ TEST(ClosedDescriptorsTest, ARunWithoutInputOrErrorStreamStillEndsWithItsStatus)
   const ProcessResult result = RunRedirected({}, dir.path(), "<&- 2>&-");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "TRY CREATING A .CFG FILE.  THANKS. ERROR # 255\n 255\n");
+}
+
+// A console closed before the run is /dev/null to it: its text goes nowhere and fails nothing,
+// while the files the run opens in its place (the board directory for its lock, the screens)
+// leave the targets whole.
+TEST(ClosedDescriptorsTest, AConsoleClosedAtTheStartTakesItsTextAsDevNullWould) {
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  harness.dir.Write("ADDHOL.LST", testing::HolidayTodayList("GONE"));  // a holiday without screens
+  const ProcessResult result = RunRedirected({}, harness.dir.path(), ">&-");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err.find("write error"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("GONE.BBS"), std::string::npos) << result.err;
+  const std::string bbs = harness.dir.Read("BOARD/WELCOME.BBS");
+  EXPECT_EQ(bbs.rfind(kCredit, 0), 0U) << bbs;
+  EXPECT_NE(bbs.find("default bbs line 2"), std::string::npos) << bbs;
+  EXPECT_EQ(bbs.find("DONE"), std::string::npos) << bbs;
+  EXPECT_EQ(RunRedirected({"--version"}, harness.dir.path(), ">&-").status, 0);
+}
+
+// Open but not for writing is no closed descriptor: that console is lost, and said so.
+TEST(ClosedDescriptorsTest, AStandardOutputOpenOnlyForReadingIsAFailedWrite) {
+  testing::TempDir dir;
+  const ProcessResult result = RunRedirected({"--version"}, dir.path(), "1</dev/null");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "talact: write error on standard output: Bad file descriptor\n");
 }
 
 // A real terminal (a pseudo-terminal of `script`), its raw bytes captured.

@@ -20,14 +20,19 @@ struct stat StatOf(const std::string& path) {
   return st;
 }
 
-TEST(OwnershipTest, ReplacedTargetKeepsOwnerGroupAndModeUnderAStrictUmask) {
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
-  TempDir dir;
+// A board whose holiday today is XMAS, with its .BBS screen.
+void WriteBoard(TempDir& dir) {
   dir.Write("TALACT.CFG", CrLf({"owners", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
   dir.Write("ONOFF.LST", AllBuiltinHolidaysOff());
   dir.Write("ADDHOL.LST", HolidayTodayList("XMAS"));
   dir.Write("HOL/TALACT.BBS", CrLf({"@CLS@", "default"}));
   dir.Write("HOL/XMAS.BBS", CrLf({"@CLS@", "christmas"}));
+}
+
+TEST(OwnershipTest, ReplacedTargetKeepsOwnerGroupAndModeUnderAStrictUmask) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  TempDir dir;
+  WriteBoard(dir);
   dir.Write("HOL/XMAS.SCR", CrLf({"\x1b[2J", "christmas"}));
   dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
   const std::string bbs = dir.Path("BOARD/WELCOME.BBS");
@@ -52,11 +57,7 @@ TEST(OwnershipTest, ReplacedTargetKeepsOwnerGroupAndModeUnderAStrictUmask) {
 TEST(OwnershipTest, ReplacedTargetKeepsItsGroupInASetGroupIdDirectory) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a directory to another group needs root";
   TempDir dir;
-  dir.Write("TALACT.CFG", CrLf({"owners", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
-  dir.Write("ONOFF.LST", AllBuiltinHolidaysOff());
-  dir.Write("ADDHOL.LST", HolidayTodayList("XMAS"));
-  dir.Write("HOL/TALACT.BBS", CrLf({"@CLS@", "default"}));
-  dir.Write("HOL/XMAS.BBS", CrLf({"@CLS@", "christmas"}));
+  WriteBoard(dir);
   dir.Write("BOARD/WELCOME.BBS", "yesterday's screen\r\n");
   const std::string board = dir.Path("BOARD");
   ASSERT_EQ(::chown(board.c_str(), 0, kBoardGroup), 0);

@@ -1,17 +1,22 @@
 #include "platform/posix_host.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/errors.h"
+#include "platform/local_zone.h"
 
 namespace talact {
 
@@ -23,11 +28,37 @@ std::optional<std::string> PosixEnvironment::Get(std::string_view name) const {
 
 namespace {
 
-std::tm LocalNow() {
+struct LocalDate {
+  long year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+// The zone file in one read: the C library spends seven system calls on it.
+std::optional<std::int64_t> ZoneFileOffsetAt(const std::string& zone_file, std::int64_t now) {
+  const int fd = ::open(zone_file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::array<char, std::size_t{16} * 1024>
+      bytes;  // written over, never cleared; the largest zone has 4 KB
+  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  // A full buffer need not hold the whole file.
+  if (got < 0 || static_cast<std::size_t>(got) == bytes.size()) return std::nullopt;
+  return UtcOffsetAt(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
+}
+
+LocalDate LocalToday(const Environment& environment, const std::string& zone_file) {
   const std::time_t now = std::time(nullptr);
+  // TZ, even empty, is the C library's to read; so is a zone file we cannot be sure of.
+  if (!environment.Get("TZ")) {
+    if (const auto offset = ZoneFileOffsetAt(zone_file, now)) {
+      const CivilDate date = CivilDateAt(now, *offset);
+      return {static_cast<long>(date.year), date.month, date.day};
+    }
+  }
   std::tm local{};
   localtime_r(&now, &local);
-  return local;
+  return {local.tm_year + 1900L, local.tm_mon + 1, local.tm_mday};
 }
 
 // Absolute, so that every path in a message names its file wherever the log is read.
@@ -43,12 +74,12 @@ std::string CurrentDirectory() {
 }  // namespace
 
 std::string PosixClock::TodayText() const {
-  const std::tm local = LocalNow();
-  const long year = local.tm_year + 1900L;
+  const LocalDate local = LocalToday(environment_, zone_file_);
+  const long year = local.year;
   char text[32];
   if (year < 1 || year > 9999) {
     // Four digits hold the year everywhere (title, listings, files): past them, nothing is right.
-    std::snprintf(text, sizeof text, "%ld-%02d-%02d", year, local.tm_mon + 1, local.tm_mday);
+    std::snprintf(text, sizeof text, "%ld-%02d-%02d", year, local.month, local.day);
     throw HostFailure(std::string("the clock's date ") + text + " is outside the years 1 to 9999");
   }
   // Digit by digit: the formatted printing of the C library is a large piece of code to load
@@ -60,7 +91,7 @@ std::string PosixClock::TodayText() const {
     }
     return out;
   };
-  return digits(local.tm_mon + 1, 2) + "-" + digits(local.tm_mday, 2) + "-" +
+  return digits(local.month, 2) + "-" + digits(local.day, 2) + "-" +
          digits(static_cast<int>(year), 4);
 }
 
@@ -79,6 +110,7 @@ PosixHost::PosixHost(StandardOutput& out)
       keyboard_(out),
       files_(environment_, CurrentDirectory()),
       printer_(environment_),
+      clock_(environment_),
       diagnostics_(out),
       platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_} {}
 

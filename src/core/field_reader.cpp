@@ -1,7 +1,7 @@
 #include "core/field_reader.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "core/errors.h"
 #include "core/number_value.h"
@@ -12,34 +12,16 @@ namespace {
 
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
 
-// Where the first of the bytes `kEnds` at or after `from` is, or the end of the text. Eight bytes
-// are looked at at once, each compared by the test for a zero byte after an exclusive or (which
-// may mark bytes after the first match wrongly, never one before it); the last few one by one.
-template <char... kEnds>
-std::size_t FindEnd(std::string_view text, std::size_t from) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighs = 0x8080808080808080;
-  for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + from, sizeof word);
-    const std::uint64_t marks = ((((word ^ (kOnes * static_cast<unsigned char>(kEnds))) - kOnes) &
-                                  ~(word ^ (kOnes * static_cast<unsigned char>(kEnds)))) |
-                                 ...) &
-                                kHighs;
-    if (marks != 0) break;
-  }
-  while (from < text.size() && ((text[from] != kEnds) && ...)) ++from;
-  return from;
+// The first `c` at or after `from` and before `to`, or `to`: the C library's memchr, which looks
+// at many bytes at once.
+std::size_t Find(std::string_view text, char c, std::size_t from, std::size_t to) {
+  return std::min(text.substr(0, to).find(c, from), to);
 }
 
 }  // namespace
 
 FieldReader::FieldReader(std::string_view text, std::string origin)
     : text_(text.substr(0, text.find(kEndOfFileByte))), origin_(std::move(origin)) {}
-
-int FieldReader::Peek() const {
-  return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1;
-}
 
 void FieldReader::PastEnd() const {
   throw ServiceError(kReadPastEnd, origin_, "read past the end of the file");
@@ -73,7 +55,7 @@ void FieldReader::EndField(int c) {
 
 std::string FieldReader::ReadLine() {
   if (AtEnd()) PastEnd();
-  const std::size_t end = FindEnd<'\r', '\n'>(text_, pos_);
+  const std::size_t end = LineEnd();
   std::string line(text_.substr(pos_, end - pos_));
   pos_ = end;
   if (IsLineEnd(Peek())) SkipLineEnd();
@@ -86,13 +68,13 @@ std::string_view FieldReader::ReadTextField() {
   if (c == '"') {
     // A quoted field ends at its closing quote; a lone quote ends at the line end.
     Skip();
-    const std::size_t end = FindEnd<'"', '\r', '\n'>(text_, pos_);
+    const std::size_t end = FieldEnd(next_quote_);
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     if (Peek() == '"') Skip();
     while (Peek() == ' ') Skip();
   } else {
-    const std::size_t end = FindEnd<',', '\r', '\n'>(text_, pos_);
+    const std::size_t end = FieldEnd(next_comma_);
     field = text_.substr(pos_, end - pos_);
     pos_ = end;
     field = field.substr(0, field.find_last_not_of(' ') + 1);
@@ -103,7 +85,7 @@ std::string_view FieldReader::ReadTextField() {
 
 std::int16_t FieldReader::ReadIntegerField() {
   (void)StartField();
-  const std::size_t end = FindEnd<',', ' ', '\r', '\n'>(text_, pos_);
+  const std::size_t end = Find(text_, ' ', pos_, FieldEnd(next_comma_));
   const std::string_view token = text_.substr(pos_, end - pos_);
   pos_ = end;
   EndField(Peek());

@@ -3,6 +3,7 @@
 // CR LF, CR or LF, so that files saved by DOS and by Linux editors read alike.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,18 +33,43 @@ class FieldReader {
   [[nodiscard]] int Line() const { return line_; }
 
  private:
-  [[nodiscard]] int Peek() const;  // -1 at the end
+  [[nodiscard]] int Peek() const {  // -1 at the end
+    return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1;
+  }
   void Skip() { ++pos_; }
   void SkipLineEnd();
   // Skips the blanks before a field and gives its first byte; 62 at the end of the text.
   int StartField();
   // Consumes the comma or line end that ends a field, `c` being the byte after it.
   void EndField(int c);
+  // Where the next of one byte is, at or after a place in the text (the end of the text when it
+  // is not there). Looked for again only once the cursor has passed it, so that no byte of the
+  // text is searched twice for it, however the lines end and however few commas there are.
+  struct NextByte {
+    char byte;
+    bool looked = false;
+    std::size_t at = 0;
+    std::size_t From(std::string_view text, std::size_t from) {
+      if (!looked || at < from) {
+        at = std::min(text.find(byte, from), text.size());
+        looked = true;
+      }
+      return at;
+    }
+  };
+  // Where the line the cursor is on ends: its CR or LF, or the end of the text.
+  std::size_t LineEnd() { return std::min(next_cr_.From(text_, pos_), next_lf_.From(text_, pos_)); }
+  // Where the next `next` on the cursor's line is, or the line's end.
+  std::size_t FieldEnd(NextByte& next) { return std::min(next.From(text_, pos_), LineEnd()); }
   [[noreturn]] void PastEnd() const;
 
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  NextByte next_cr_{'\r'};
+  NextByte next_lf_{'\n'};
+  NextByte next_comma_{','};
+  NextByte next_quote_{'"'};
   std::string origin_;
 };
 

@@ -1,9 +1,9 @@
 // The operator's configuration, as read from TALACT.CFG.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace talact {
 
@@ -19,8 +19,9 @@ struct Settings {
   std::string BoardDir;   // always ends in "\"
   std::string AnsiSwitch;
   std::int16_t SwapCount = 0;
-  // Slots 1 to 100; slot 0 is never filled.
-  std::array<std::string, kMaxSwapFiles + 1> SwapFiles;
+  // Slots 1 to 100; slot 0 is never filled. Held apart, so that moving the settings moves none
+  // of the names.
+  std::vector<std::string> SwapFiles = std::vector<std::string>(kMaxSwapFiles + 1);
 
   // The ANSI switch is on when the whole field, upper-cased, is "A".
   [[nodiscard]] bool AnsiOn() const;

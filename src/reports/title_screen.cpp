@@ -21,10 +21,8 @@ constexpr std::string_view kFullBlock = "\xDB";
 
 constexpr int kSwapNameIndent = 17;
 
-std::string Repeat(char c, int count) { return std::string(static_cast<std::size_t>(count), c); }
-
 // A panel row in the frame colours, then its shadow cell in column 79.
-void PanelRow(Console& console, const std::string& row, std::string_view shadow) {
+void PanelRow(Console& console, std::string_view row, std::string_view shadow) {
   console.SetColor(kFrameForeground, kPanelBackground);
   console.PrintText(row, Ending::kNone);
   console.SetColor(kShadowForeground, 0);
@@ -38,22 +36,35 @@ void PanelRow(Console& console, const std::string& row, std::string_view shadow)
 //  ╚═══...═══>   By Maro Quillet  <═══...═══╝ █
 //   ▀▀▀ ... ▀▀▀
 void DrawPanel(Console& console) {
-  const std::string left_tab = " \xC9" + Repeat(kDoubleHorizontal, 7) + "\xBB";
-  const std::string right_tab = "\xC9" + Repeat(kDoubleHorizontal, 6) + "\xBB ";
-  PanelRow(console, left_tab + Repeat(' ', 59) + right_tab, kLowerHalfBlock);
-  PanelRow(console, " \xBA" + Repeat(' ', 7) + "\xBD" + Repeat(' ', 66) + "\xBA ", kFullBlock);
-  for (int row = 3; row <= 5; ++row) {
-    PanelRow(console, " \xBA" + Repeat(' ', 74) + "\xBA ", kFullBlock);
-  }
+  // Each piece is built in turn in one string, in the room of the first.
+  std::string row;
+  row.reserve(kScreenColumns);
+  const auto start = [&row](std::string_view text) -> std::string& {
+    row.clear();
+    return row.append(text);
+  };
+  PanelRow(console,
+           start(" \xC9")
+               .append(7, kDoubleHorizontal)
+               .append("\xBB")
+               .append(59, ' ')
+               .append("\xC9")
+               .append(6, kDoubleHorizontal)
+               .append("\xBB "),
+           kLowerHalfBlock);
+  PanelRow(console, start(" \xBA").append(7, ' ').append("\xBD").append(66, ' ').append("\xBA "),
+           kFullBlock);
+  start(" \xBA").append(74, ' ').append("\xBA ");
+  for (int line = 3; line <= 5; ++line) PanelRow(console, row, kFullBlock);
 
   console.SetColor(kFrameForeground, kPanelBackground);
-  console.PrintText(" \xC8" + Repeat(kDoubleHorizontal, 26) + "> ", Ending::kNone);
+  console.PrintText(start(" \xC8").append(26, kDoubleHorizontal).append("> "), Ending::kNone);
   console.SetColor(kTextForeground, kPanelBackground);
   console.PrintText("  By Maro Quillet ", Ending::kNone);
-  PanelRow(console, " <" + Repeat(kDoubleHorizontal, 26) + "\xBC ", kFullBlock);
+  PanelRow(console, start(" <").append(26, kDoubleHorizontal).append("\xBC "), kFullBlock);
 
   // The bottom shadow, still in the shadow colours.
-  console.PrintText(" " + Repeat(kUpperHalfBlock, 78), Ending::kNewline);
+  console.PrintText(start(" ").append(78, kUpperHalfBlock), Ending::kNewline);
 }
 
 void DrawBanner(Console& console) {
@@ -75,7 +86,7 @@ void ListSwapFiles(Console& console, const Settings& settings) {
   if (settings.SwapCount == 0) {
     console.PrintText(" NONE", Ending::kNewline);
   } else {
-    const std::string indent = Repeat(' ', kSwapNameIndent);
+    const std::string indent(kSwapNameIndent, ' ');
     for (int i = 1; i <= settings.StoredSwapCount(); ++i) {
       console.PrintText(indent, Ending::kNone);
       console.PrintText(settings.SwapFiles[static_cast<std::size_t>(i)], Ending::kNewline);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/console.h"
 #include "platform/cp437.h"
 
 namespace talact {
@@ -75,7 +76,7 @@ PlainConsoleSink PlainConsoleSink::ForDumbTerminal(ByteWriter write, Charset cha
   return sink;
 }
 
-void PlainConsoleSink::Line(std::string_view row) {
+void PlainConsoleSink::AddLine(std::string_view row) {
   row = row.substr(0, row.find_last_not_of(' ') + 1);
   if (asked_ > 0) {
     // The row of a question already shown: the terminal's echo ended it, or the answer is due.
@@ -84,10 +85,8 @@ void PlainConsoleSink::Line(std::string_view row) {
     if (terminal_echoes_) return;
     row.remove_prefix(shown);
   }
-  line_.clear();
-  AppendCp437ForDisplay(line_, row, charset_);
-  line_.push_back('\n');
-  write_(line_);
+  AppendCp437ForDisplay(lines_, row, charset_);
+  lines_.push_back('\n');
 }
 
 void PlainConsoleSink::Cleared() { emitted_ = 0; }
@@ -99,11 +98,17 @@ void PlainConsoleSink::RowScrolledOff(std::string_view row) {
     --emitted_;
     return;
   }
-  Line(row);
+  AddLine(row);
+  if (!lines_.empty()) write_(lines_);
+  lines_.clear();
 }
 
 void PlainConsoleSink::Settle(const ScreenRows& rows, int through_row) {
-  for (int r = emitted_ + 1; r <= through_row; ++r) Line(rows.Row(r));
+  // Every row in one write; a row of CP437 bytes takes at most three bytes each and its line end.
+  lines_.reserve(static_cast<std::size_t>(kScreenRows) * (3 * kScreenColumns + 1));
+  for (int r = emitted_ + 1; r <= through_row; ++r) AddLine(rows.Row(r));
+  if (!lines_.empty()) write_(lines_);
+  lines_.clear();
   if (through_row > emitted_) emitted_ = through_row;
 }
 

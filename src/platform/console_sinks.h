@@ -69,7 +69,8 @@ class PlainConsoleSink final : public ConsoleSink {
   [[nodiscard]] bool ReadOnScreen() const override { return asks_in_rows_; }
 
  private:
-  void Line(std::string_view row);
+  // Adds the line of a row to `lines_`, which are written out together.
+  void AddLine(std::string_view row);
   ByteWriter write_;
   Charset charset_;
   ByteWriter prompt_;
@@ -77,7 +78,7 @@ class PlainConsoleSink final : public ConsoleSink {
   bool asks_in_rows_ = false;
   bool terminal_echoes_ = false;
   std::size_t asked_ = 0;  // bytes of the next row to write that a question has shown
-  std::string line_;       // the row being written out, kept for its room
+  std::string lines_;      // the rows being written out, kept for its room
 };
 
 }  // namespace talact

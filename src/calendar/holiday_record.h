@@ -1,6 +1,7 @@
 // One holiday of this year's table, and the table itself.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +17,10 @@ struct HolidayRecord {
   std::array<char, 4> code{};  // four NULs until a code is stored
 
   // Stores `text` cut after 4 characters or filled up with blanks.
-  void SetCode(std::string_view text);
+  void SetCode(std::string_view text) {
+    code.fill(' ');
+    std::copy_n(text.begin(), std::min(text.size(), code.size()), code.begin());
+  }
   [[nodiscard]] std::string Code() const { return {code.data(), code.size()}; }
 };
 

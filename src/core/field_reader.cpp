@@ -20,11 +20,11 @@ std::size_t Find(std::string_view text, char c, std::size_t from, std::size_t to
 
 }  // namespace
 
-FieldReader::FieldReader(std::string_view text, std::string origin)
-    : text_(text.substr(0, text.find(kEndOfFileByte))), origin_(std::move(origin)) {}
+FieldReader::FieldReader(std::string_view text, std::string_view origin)
+    : text_(text.substr(0, text.find(kEndOfFileByte))), origin_(origin) {}
 
 void FieldReader::PastEnd() const {
-  throw ServiceError(kReadPastEnd, origin_, "read past the end of the file");
+  throw ServiceError(kReadPastEnd, std::string(origin_), "read past the end of the file");
 }
 
 void FieldReader::SkipLineEnd() {
@@ -92,7 +92,7 @@ std::int16_t FieldReader::ReadIntegerField() {
   try {
     return RoundToInt16(NumberValue(token));
   } catch (const ServiceError& error) {
-    throw ServiceError(error.number(), origin_,
+    throw ServiceError(error.number(), std::string(origin_),
                        "number too large for its field: " + std::string(token));
   }
 }

@@ -15,8 +15,8 @@ inline constexpr char kEndOfFileByte = 26;  // Ctrl-Z ends a text file
 class FieldReader {
  public:
   // Reads `text` up to its first end-of-file byte. `origin` names the text in the errors raised
-  // (the host path of the file it came from). `text` must outlive the reader.
-  FieldReader(std::string_view text, std::string origin);
+  // (the host path of the file it came from). Both must outlive the reader.
+  FieldReader(std::string_view text, std::string_view origin);
 
   // The bytes up to the line end, unchanged; the line end is consumed. 62 past the end.
   std::string ReadLine();
@@ -70,7 +70,7 @@ class FieldReader {
   NextByte next_lf_{'\n'};
   NextByte next_comma_{','};
   NextByte next_quote_{'"'};
-  std::string origin_;
+  std::string_view origin_;
 };
 
 }  // namespace talact

@@ -20,7 +20,7 @@ FieldReader SetupReader(std::string_view bytes, std::string_view origin) {
   // Editors on Windows may start a file saved as UTF-8 with a byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return {bytes, std::string(origin)};
+  return {bytes, origin};
 }
 
 }  // namespace talact

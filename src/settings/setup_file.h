@@ -24,7 +24,7 @@ Loaded<std::string> ReadSetupFile(FileSystem& files, FileChannel& channel,
                                   std::string_view dos_name);
 
 // A reader over the text of a setup file, past a UTF-8 byte-order mark at its start; `origin`
-// names it in errors.
+// names it in errors. Both must outlive the reader.
 FieldReader SetupReader(std::string_view bytes, std::string_view origin);
 
 }  // namespace talact

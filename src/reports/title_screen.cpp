@@ -19,7 +19,7 @@ constexpr char kUpperHalfBlock = '\xDF';
 constexpr std::string_view kLowerHalfBlock = "\xDC";
 constexpr std::string_view kFullBlock = "\xDB";
 
-constexpr int kSwapNameIndent = 17;
+constexpr std::string_view kSwapNameIndent = "                 ";  // 17 blanks
 
 // A panel row in the frame colours, then its shadow cell in column 79.
 void PanelRow(Console& console, std::string_view row, std::string_view shadow) {
@@ -86,9 +86,8 @@ void ListSwapFiles(Console& console, const Settings& settings) {
   if (settings.SwapCount == 0) {
     console.PrintText(" NONE", Ending::kNewline);
   } else {
-    const std::string indent(kSwapNameIndent, ' ');
     for (int i = 1; i <= settings.StoredSwapCount(); ++i) {
-      console.PrintText(indent, Ending::kNone);
+      console.PrintText(kSwapNameIndent, Ending::kNone);
       console.PrintText(settings.SwapFiles[static_cast<std::size_t>(i)], Ending::kNewline);
     }
   }

@@ -8,6 +8,9 @@ namespace talact {
 namespace {
 
 constexpr std::string_view kNoHolidayCode = "    ";
+// A day without a holiday that falls back to the default screens: its show, then a notice, a
+// show and a write for the .BBS target and a warning, a show and a write for the .SCR one.
+constexpr std::size_t kMostSteps = 7;
 
 std::string Extension(std::string_view name) {
   return UpperCase(name.size() > 4 ? name.substr(name.size() - 4) : name);
@@ -15,8 +18,9 @@ std::string Extension(std::string_view name) {
 
 class Planner {
  public:
-  Planner(const Settings& settings, const ScreenProbe& probe)
-      : settings_(settings), probe_(probe) {}
+  Planner(const Settings& settings, const ScreenProbe& probe) : settings_(settings), probe_(probe) {
+    plan_.steps.reserve(kMostSteps);
+  }
 
   SwapPlan Today(std::string_view code, const std::function<double()>& draw) {
     // The code is the base name of the screens as it stands, trailing blanks included.

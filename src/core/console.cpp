@@ -22,8 +22,7 @@ Console::Console(ConsoleSink& sink) : sink_(sink) {
 
 void Console::BlankSlot(std::size_t slot) {
   bytes_[slot].fill(' ');
-  foregrounds_[slot].fill(static_cast<unsigned char>(foreground_));
-  backgrounds_[slot].fill(static_cast<unsigned char>(background_));
+  colors_[slot].fill(Color());
 }
 
 void Console::ClearScreen() {
@@ -70,10 +69,7 @@ void Console::Put(std::string_view text, bool draw) {
     const std::size_t slot = Slot(row_);
     const auto at = static_cast<std::size_t>(column_ - 1);
     std::copy(piece.begin(), piece.end(), bytes_[slot].begin() + at);
-    std::fill_n(foregrounds_[slot].begin() + at, piece.size(),
-                static_cast<unsigned char>(foreground_));
-    std::fill_n(backgrounds_[slot].begin() + at, piece.size(),
-                static_cast<unsigned char>(background_));
+    std::fill_n(colors_[slot].begin() + at, piece.size(), Color());
     deepest_ = std::max(deepest_, row_);
     if (draw) sink_.Drawn(row_, column_, piece);
     column_ += static_cast<int>(piece.size());
@@ -148,10 +144,10 @@ unsigned char Console::CharAt(int row, int column) const {
   return bytes_[Slot(row)][static_cast<std::size_t>(column - 1)];
 }
 int Console::ForegroundAt(int row, int column) const {
-  return foregrounds_[Slot(row)][static_cast<std::size_t>(column - 1)];
+  return colors_[Slot(row)][static_cast<std::size_t>(column - 1)] & 15;
 }
 int Console::BackgroundAt(int row, int column) const {
-  return backgrounds_[Slot(row)][static_cast<std::size_t>(column - 1)];
+  return colors_[Slot(row)][static_cast<std::size_t>(column - 1)] >> 4;
 }
 
 std::string_view Console::Row(int row) const {

@@ -61,6 +61,9 @@ class Console final : private ScreenRows {
     return (top_ + static_cast<std::size_t>(row) - 1) % kScreenRows;
   }
   void BlankSlot(std::size_t slot);
+  [[nodiscard]] unsigned char Color() const {
+    return static_cast<unsigned char>(background_ << 4 | foreground_);
+  }
   void Put(std::string_view text, bool draw);
   void NewRow();
   void PadToNextZone();
@@ -68,10 +71,10 @@ class Console final : private ScreenRows {
   [[nodiscard]] int LastUsedRow() const;
 
   ConsoleSink& sink_;
-  // Each cell's byte and colours, a plane each, so that a row's bytes are its text.
+  // Each cell's byte and its colours, a plane each, so that a row's bytes are its text. A colour
+  // byte holds the foreground in its low four bits and the background above them, as on the PC.
   Plane bytes_;
-  Plane foregrounds_;
-  Plane backgrounds_;
+  Plane colors_;
   std::size_t top_ = 0;  // the slot of row 1
   int row_ = 1;
   int column_ = 1;   // 81: the row is full and the next byte starts a new one

@@ -7,11 +7,18 @@ namespace talact {
 
 namespace {
 
+// Each row becomes the record it stores at compile time: nothing to convert at run time, and no
+// pointer to a code for the loader to relocate at start.
 struct FixedHoliday {
+  constexpr FixedHoliday(int table_entry, std::string_view code, std::int16_t month,
+                         std::int16_t day)
+      : entry(table_entry) {
+    record.SetCode(code);
+    record.month = month;
+    record.day = day;
+  }
   int entry;
-  std::string_view code;
-  std::int16_t month;
-  std::int16_t day;
+  HolidayRecord record;
 };
 
 constexpr FixedHoliday kFixedHolidays[] = {
@@ -82,12 +89,7 @@ constexpr FixedHoliday kFixedHolidays[] = {
 }  // namespace
 
 void StoreFixedHolidays(HolidayTable& table) {
-  for (const FixedHoliday& holiday : kFixedHolidays) {
-    HolidayRecord& record = table[holiday.entry];
-    record.SetCode(holiday.code);
-    record.month = holiday.month;
-    record.day = holiday.day;
-  }
+  for (const FixedHoliday& holiday : kFixedHolidays) table[holiday.entry] = holiday.record;
 }
 
 }  // namespace talact

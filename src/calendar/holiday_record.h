@@ -17,7 +17,7 @@ struct HolidayRecord {
   std::array<char, 4> code{};  // four NULs until a code is stored
 
   // Stores `text` cut after 4 characters or filled up with blanks.
-  void SetCode(std::string_view text) {
+  constexpr void SetCode(std::string_view text) {
     code.fill(' ');
     std::copy_n(text.begin(), std::min(text.size(), code.size()), code.begin());
   }

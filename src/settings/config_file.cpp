@@ -31,13 +31,12 @@ Settings ReadSettings(std::string_view text, std::string_view origin) {
 }
 
 Loaded<Settings> LoadSettings(FileSystem& files, FileChannel& channel, Diagnostics& diagnostics) {
-  const auto file = ReadSetupFile(files, channel, kConfigFileName);
+  auto file = ReadSetupFile(files, channel, kConfigFileName);
   Loaded<Settings> settings;
-  settings.path = file.path;
-  if (!file) return settings;
-  const Settings& read = settings.emplace(ReadSettings(*file, file.path));
-  if (read.SwapCount > kMaxSwapFiles) {
-    diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(read.SwapCount) +
+  if (file) settings.emplace(ReadSettings(*file, file.path));
+  settings.path = std::move(file.path);
+  if (settings && settings->SwapCount > kMaxSwapFiles) {
+    diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(settings->SwapCount) +
                      " swap screens listed; only the first " + std::to_string(kMaxSwapFiles) +
                      " are used");
   }

@@ -16,10 +16,10 @@ SwitchFlags ReadSwitchList(std::string_view text, std::string_view origin) {
 }
 
 Loaded<SwitchFlags> LoadSwitchFlags(FileSystem& files, FileChannel& channel) {
-  const auto file = ReadSetupFile(files, channel, kSwitchListName);
+  auto file = ReadSetupFile(files, channel, kSwitchListName);
   Loaded<SwitchFlags> flags;
-  flags.path = file.path;
   if (file) flags.emplace(ReadSwitchList(*file, file.path));
+  flags.path = std::move(file.path);
   return flags;
 }
 

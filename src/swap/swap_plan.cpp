@@ -128,16 +128,16 @@ class Planner {
       bbs = fallback;
     }
     Show(UpperCase(shown));
-    Write(Target::kBbs, bbs.path);
+    Write(Target::kBbs, std::move(bbs.path));
 
     if (!settings_.AnsiOn()) {
       plan_.removed[Target::kScr] = true;
       return;
     }
-    const ProbedFile scr = probe_(plan_.sources[Target::kScr]);
+    ProbedFile scr = probe_(plan_.sources[Target::kScr]);
     if (scr.present) {
       Show(UpperCase(plan_.sources[Target::kScr]));
-      Write(Target::kScr, scr.path);
+      Write(Target::kScr, std::move(scr.path));
       return;
     }
     const std::string_view default_scr = Traits(Target::kScr).default_screen;

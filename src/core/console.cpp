@@ -16,8 +16,13 @@ std::string FormatNumber(std::int64_t value) {
   return {text.data(), end};
 }
 
-Console::Console(ConsoleSink& sink) : sink_(sink) {
-  for (std::size_t slot = 0; slot < kScreenRows; ++slot) BlankSlot(slot);
+Console::Console(ConsoleSink& sink) : sink_(sink) { BlankScreen(); }
+
+void Console::BlankScreen() {
+  // A plane is its rows one after the other, with nothing between them: one fill each.
+  static_assert(sizeof(Plane) == std::size_t{kScreenRows} * kScreenColumns);
+  std::memset(bytes_.data(), ' ', sizeof bytes_);
+  std::memset(colors_.data(), Color(), sizeof colors_);
 }
 
 void Console::BlankSlot(std::size_t slot) {
@@ -27,7 +32,7 @@ void Console::BlankSlot(std::size_t slot) {
 
 void Console::ClearScreen() {
   Settle(true);
-  for (std::size_t slot = 0; slot < kScreenRows; ++slot) BlankSlot(slot);
+  BlankScreen();
   top_ = 0;
   row_ = 1;
   column_ = 1;

@@ -61,6 +61,7 @@ class Console final : private ScreenRows {
     return (top_ + static_cast<std::size_t>(row) - 1) % kScreenRows;
   }
   void BlankSlot(std::size_t slot);
+  void BlankScreen();
   [[nodiscard]] unsigned char Color() const {
     return static_cast<unsigned char>(background_ << 4 | foreground_);
   }

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "calendar/easter.h"
 #include "calendar/hebrew_calendar.h"
@@ -15,7 +14,7 @@ namespace {
 
 struct Feast {
   int entry;
-  std::string_view code;
+  StoredCode code;
 };
 
 constexpr std::array<Feast, 10> kFeasts = {{{17, "EAST"},
@@ -94,7 +93,7 @@ void StoreFeasts(HolidayTable& table, int year) {
   const FeastDates dates = listed != nullptr ? *listed : ComputedFeasts(year);
   for (std::size_t i = 0; i < kFeasts.size(); ++i) {
     HolidayRecord& record = table[kFeasts[i].entry];
-    record.SetCode(kFeasts[i].code);
+    record.code = kFeasts[i].code.bytes;
     record.month = dates[i].month;
     record.day = dates[i].day;
   }

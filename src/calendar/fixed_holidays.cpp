@@ -1,24 +1,16 @@
 #include "calendar/fixed_holidays.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace talact {
 
 namespace {
 
-// Each row becomes the record it stores at compile time: nothing to convert at run time, and no
-// pointer to a code for the loader to relocate at start.
 struct FixedHoliday {
-  constexpr FixedHoliday(int table_entry, std::string_view code, std::int16_t month,
-                         std::int16_t day)
-      : entry(table_entry) {
-    record.SetCode(code);
-    record.month = month;
-    record.day = day;
-  }
   int entry;
-  HolidayRecord record;
+  StoredCode code;
+  std::int16_t month;
+  std::int16_t day;
 };
 
 constexpr FixedHoliday kFixedHolidays[] = {
@@ -89,7 +81,12 @@ constexpr FixedHoliday kFixedHolidays[] = {
 }  // namespace
 
 void StoreFixedHolidays(HolidayTable& table) {
-  for (const FixedHoliday& holiday : kFixedHolidays) table[holiday.entry] = holiday.record;
+  for (const FixedHoliday& holiday : kFixedHolidays) {
+    HolidayRecord& record = table[holiday.entry];
+    record.code = holiday.code.bytes;
+    record.month = holiday.month;
+    record.day = holiday.day;
+  }
 }
 
 }  // namespace talact

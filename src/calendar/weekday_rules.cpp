@@ -1,7 +1,6 @@
 #include "calendar/weekday_rules.h"
 
 #include <cstdint>
-#include <string_view>
 
 #include "calendar/weekday.h"
 #include "core/number_value.h"
@@ -17,7 +16,7 @@ enum class Rule : std::uint8_t {
 
 struct WeekdayRule {
   int entry;
-  std::string_view code;
+  StoredCode code;
   int month;
   int anchor;
   int weekday;
@@ -56,7 +55,7 @@ int RuleDay(const WeekdayRule& row, int year) {
 void StoreWeekdayRuleHolidays(HolidayTable& table, int year) {
   for (const WeekdayRule& row : kWeekdayRules) {
     HolidayRecord& record = table[row.entry];
-    record.SetCode(row.code);
+    record.code = row.code.bytes;
     record.month = static_cast<std::int16_t>(row.month);
     record.day = static_cast<std::int16_t>(RuleDay(row, year));
   }

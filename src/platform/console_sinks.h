@@ -78,7 +78,7 @@ class PlainConsoleSink final : public ConsoleSink {
   bool asks_in_rows_ = false;
   bool terminal_echoes_ = false;
   std::size_t asked_ = 0;  // bytes of the next row to write that a question has shown
-  std::string lines_;      // the rows being written out, kept for its room
+  std::string lines_;      // the rows being written out, kept for their room
 };
 
 }  // namespace talact

@@ -104,8 +104,9 @@ void PlainConsoleSink::RowScrolledOff(std::string_view row) {
 }
 
 void PlainConsoleSink::Settle(const ScreenRows& rows, int through_row) {
-  // Every row in one write; a row of CP437 bytes takes at most three bytes each and its line end.
-  lines_.reserve(static_cast<std::size_t>(kScreenRows) * (3 * kScreenColumns + 1));
+  // Every row in one write. Room for a screen of one byte a character: one of three (UTF-8 box
+  // drawing) grows it, and held for the run, it is not made again at the next settle.
+  lines_.reserve(static_cast<std::size_t>(kScreenRows) * (kScreenColumns + 1));
   for (int r = emitted_ + 1; r <= through_row; ++r) AddLine(rows.Row(r));
   if (!lines_.empty()) write_(lines_);
   lines_.clear();

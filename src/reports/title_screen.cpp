@@ -88,7 +88,7 @@ void ListSwapFiles(Console& console, const Settings& settings) {
   } else {
     for (int i = 1; i <= settings.StoredSwapCount(); ++i) {
       console.PrintText(kSwapNameIndent, Ending::kNone);
-      console.PrintText(settings.SwapFiles[static_cast<std::size_t>(i)], Ending::kNewline);
+      console.PrintText(settings.SwapFile(i), Ending::kNewline);
     }
   }
   console.PrintText("", Ending::kNewline);

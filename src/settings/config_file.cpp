@@ -25,6 +25,7 @@ Settings ReadSettings(std::string_view text, std::string_view origin) {
   settings.AnsiSwitch = file.ReadTextField();
   settings.SwapCount = file.ReadIntegerField();
   const int stored = settings.StoredSwapCount();
+  settings.SwapFiles.resize(static_cast<std::size_t>(stored) + 1);
   for (int i = 1; i <= stored; ++i) settings.SwapFiles[i] = file.ReadLine();
   DeriveNames(settings);
   return settings;

@@ -8,8 +8,6 @@ namespace talact {
 ExtraHolidayList ReadExtraHolidays(std::string_view text, std::string_view origin) {
   FieldReader file = SetupReader(text, origin);
   ExtraHolidayList list;
-  list.fields.reserve(kMaxExtraHolidays);
-  list.lines.reserve(kMaxExtraHolidays);
   bool last_empty = false;
   while (!file.AtEnd()) {
     const int line = file.Line();

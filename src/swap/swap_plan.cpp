@@ -84,7 +84,7 @@ class Planner {
       return;
     }
     plan_.picked_slot = PickSlot(draw(), count);
-    const std::string& picked = settings_.SwapFiles[static_cast<std::size_t>(plan_.picked_slot)];
+    const std::string& picked = settings_.SwapFile(plan_.picked_slot);
     plan_.picked_name = picked;
     Show(picked);
     plan_.picked_screen = probe_(picked);

@@ -35,6 +35,7 @@ class TitleScreenTest : public ::testing::Test {
   void Show(std::int16_t swap_count, const std::vector<std::string>& names) {
     Settings settings;
     settings.SwapCount = swap_count;
+    settings.SwapFiles.resize(names.size() + 1);
     for (std::size_t i = 0; i < names.size(); ++i) settings.SwapFiles[i + 1] = names[i];
     ShowTitleScreen(console, settings, {"DECEMBER", "05", "1992"});
   }

@@ -26,10 +26,10 @@ TEST(ReadSettingsTest, ReadsTheExampleOfTheManual) {
   EXPECT_EQ(s.BoardDir, "C:\\BOARD\\DISPLAY\\");
   EXPECT_TRUE(s.AnsiOn());
   EXPECT_EQ(s.SwapCount, 3);
-  EXPECT_EQ(s.SwapFiles[1], "NORMAL1.BBS");
-  EXPECT_EQ(s.SwapFiles[2], "NORMAL2.BBS");
-  EXPECT_EQ(s.SwapFiles[3], "WINTER.SCR");
-  EXPECT_EQ(s.SwapFiles[0], "");
+  EXPECT_EQ(s.SwapFile(1), "NORMAL1.BBS");
+  EXPECT_EQ(s.SwapFile(2), "NORMAL2.BBS");
+  EXPECT_EQ(s.SwapFile(3), "WINTER.SCR");
+  EXPECT_EQ(s.SwapFile(0), "");
 }
 
 struct NameCase {
@@ -70,11 +70,11 @@ TEST(ReadSettingsTest, AnsiSwitchIsAWholeAInAnyCase) {
 
 TEST(ReadSettingsTest, SwapCountDecidesHowManyNamesAreRead) {
   Settings s = Read({"1", "2", "W", "H", "B", "A", "2", "ONE.BBS", "TWO.BBS", "THREE", "FOUR"});
-  EXPECT_EQ(s.SwapFiles[2], "TWO.BBS");
-  EXPECT_EQ(s.SwapFiles[3], "");
+  EXPECT_EQ(s.SwapFile(2), "TWO.BBS");
+  EXPECT_EQ(s.SwapFile(3), "");
   s = Read({"1", "2", "W", "H", "B", "A", "-2", "ONE.BBS"});
   EXPECT_EQ(s.SwapCount, -2);
-  EXPECT_EQ(s.SwapFiles[1], "");
+  EXPECT_EQ(s.SwapFile(1), "");
 }
 
 TEST(ReadSettingsTest, MoreThanAHundredNamesKeepsTheFirstHundred) {
@@ -83,7 +83,7 @@ TEST(ReadSettingsTest, MoreThanAHundredNamesKeepsTheFirstHundred) {
   const Settings s = Read(lines);
   EXPECT_EQ(s.SwapCount, 150);
   EXPECT_EQ(s.StoredSwapCount(), 100);
-  EXPECT_EQ(s.SwapFiles[100], "S100.BBS");
+  EXPECT_EQ(s.SwapFile(100), "S100.BBS");
 }
 
 struct ErrorCase {

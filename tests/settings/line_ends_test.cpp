@@ -81,7 +81,7 @@ TEST(LineEndTest, DosFilesGiveTheirSettings) {
   EXPECT_EQ(settings.ConfigLine1, " Holiday screens, main board");
   EXPECT_EQ(settings.BoardDir, "C:\\BOARD\\");
   EXPECT_TRUE(settings.AnsiOn());
-  EXPECT_EQ(settings.SwapFiles[2], "WINTER.SCR");
+  EXPECT_EQ(settings.SwapFile(2), "WINTER.SCR");
 
   const SwitchFlags flags = ReadSwitchList(Switches());
   EXPECT_EQ(std::vector<int>(flags.begin() + 1, flags.begin() + 8),

@@ -17,6 +17,7 @@ ProbedFile Present(std::string_view screen) { return {std::string(screen), true}
 Settings WithSwapFiles(int count) {
   Settings settings;
   settings.SwapCount = static_cast<std::int16_t>(count);
+  settings.SwapFiles.resize(static_cast<std::size_t>(count) + 1);
   for (int slot = 1; slot <= count; ++slot) {
     settings.SwapFiles[static_cast<std::size_t>(slot)] = "S" + std::to_string(slot) + ".BBS";
   }

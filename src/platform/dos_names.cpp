@@ -1,8 +1,7 @@
 #include "platform/dos_names.h"
 
-#include <cctype>
-
 #include "core/errors.h"
+#include "core/text_case.h"
 
 namespace talact {
 namespace {
@@ -18,8 +17,9 @@ DosName SplitDosName(std::string_view name, const Environment& environment) {
   }
   DosName result;
   std::string_view rest = name;
-  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+  // A drive is a letter of ASCII, as the C locale the program runs in has them.
+  const char drive = rest.size() >= 2 && rest[1] == ':' ? UpperCaseOf(rest[0]) : '\0';
+  if (drive >= 'A' && drive <= 'Z') {
     auto root = environment.Get(std::string("TALACT_DRIVE_") + drive).value_or("/");
     if (root.empty()) root = "/";
     if (root.back() != '/') root.push_back('/');

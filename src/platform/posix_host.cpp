@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -76,12 +75,6 @@ std::string CurrentDirectory() {
 std::string PosixClock::TodayText() const {
   const LocalDate local = LocalToday(environment_, zone_file_);
   const long year = local.year;
-  char text[32];
-  if (year < 1 || year > 9999) {
-    // Four digits hold the year everywhere (title, listings, files): past them, nothing is right.
-    std::snprintf(text, sizeof text, "%ld-%02d-%02d", year, local.month, local.day);
-    throw HostFailure(std::string("the clock's date ") + text + " is outside the years 1 to 9999");
-  }
   // Digit by digit: the formatted printing of the C library is a large piece of code to load
   // for ten characters.
   const auto digits = [](int value, int count) {
@@ -91,6 +84,11 @@ std::string PosixClock::TodayText() const {
     }
     return out;
   };
+  if (year < 1 || year > 9999) {
+    // Four digits hold the year everywhere (title, listings, files): past them, nothing is right.
+    throw HostFailure("the clock's date " + std::to_string(year) + "-" + digits(local.month, 2) +
+                      "-" + digits(local.day, 2) + " is outside the years 1 to 9999");
+  }
   return digits(local.month, 2) + "-" + digits(local.day, 2) + "-" +
          digits(static_cast<int>(year), 4);
 }
@@ -102,7 +100,7 @@ void StandardErrorDiagnostics::Line(std::string_view text) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
   out_.Flush();
-  std::fprintf(stderr, "talact: %s\n", shown.c_str());
+  WriteStandardError("talact: " + shown + "\n");
 }
 
 PosixHost::PosixHost(StandardOutput& out)

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <optional>
 
 namespace talact {
@@ -46,7 +45,7 @@ ByteWriter PromptWriter(StandardOutput& out) {
     if (!at_terminal) at_terminal = ::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0;
     if (!*at_terminal) return;
     out.Flush();
-    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    WriteStandardError(bytes);
   };
 }
 

@@ -13,16 +13,6 @@ namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{16} * 1024;
 
-void WriteStandardError(const std::string& line) {
-  std::string_view rest(line);
-  while (!rest.empty()) {
-    const ssize_t put = ::write(STDERR_FILENO, rest.data(), rest.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return;  // nowhere left to say it; the exit status still does
-    rest.remove_prefix(static_cast<std::size_t>(put));
-  }
-}
-
 bool IsClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. False when that cannot be
@@ -81,6 +71,15 @@ int StandardOutput::Finish(int status, bool closed_pipe_is_quiet) {
   WriteStandardError(std::string("talact: write error on standard output: ") +
                      std::strerror(error_) + "\n");
   return 1;
+}
+
+void WriteStandardError(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(STDERR_FILENO, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;  // nowhere left to say it; the exit status still does
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
 }
 
 int AboveStandardDescriptors(int fd) {

@@ -28,6 +28,10 @@ class StandardOutput {
   bool closed_ = false;  // descriptor 1 was closed when the run began
 };
 
+// Writes `bytes` to standard error in as few writes as it takes, unbuffered: a line reaches a
+// log whole, in the order of the console's own. A failure is dropped, having nowhere to go.
+void WriteStandardError(std::string_view bytes);
+
 // A standard descriptor closed when the run began is /dev/null to it: what is written there is
 // gone and nothing can be read. No file of the run may take its place (a printer file would get
 // the console's text), so each descriptor the run keeps open goes through this: one that took a

@@ -15,10 +15,10 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::size_t kLine = 64;
 // A screen of a few kilobytes takes one read of the first block.
 constexpr std::size_t kFirstChunkSize = std::size_t{8} * 1024;
-// Big enough that the reads and writes of a large screen cost what a copy's do; not larger, since
-// the bytes read, the buffer and the bytes written must stay in the processor's second-level
-// cache (on a machine with 512 KB of it, twice the block costs a third more time).
-constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
+// The blocks of a large screen: each costs a read and a write, so fewer are cheaper. Against
+// 64 KB blocks, the rewrite of a 64 MB screen on tmpfs takes 2 to 3% less time; the peak memory
+// of the run grows by the block.
+constexpr std::size_t kChunkSize = std::size_t{256} * 1024;
 
 bool IsSpecial(char c) { return c == '\r' || c == '\n' || c == kEndOfText; }
 

@@ -146,7 +146,6 @@ bool AllDigits(std::string_view text) {
 // ".talact-1" and ".talact-2", so the next holder of the lock finds those of a killed run by name
 // (see HeldLock). Without the lock they are ".talact-PID-N": a run without it removes those whose
 // process is gone. `fd` is the directory open for reading, from its first entry on.
-
 void SweepDeadRunsTemporaries(int fd) {
   // Read over, never cleared; small, since a board directory holds a few files.
   alignas(dirent64) std::array<char, std::size_t{2} * 1024> entries;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -100,7 +101,7 @@ void StandardErrorDiagnostics::Line(std::string_view text) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
   out_.Flush();
-  WriteStandardError("talact: " + shown + "\n");
+  std::fprintf(stderr, "talact: %s\n", shown.c_str());
 }
 
 PosixHost::PosixHost(StandardOutput& out)

@@ -1,5 +1,7 @@
 #include "platform/dos_names.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/text_case.h"
 
@@ -29,6 +31,8 @@ DosName SplitDosName(std::string_view name, const Environment& environment) {
     result.base = "/";
   }
   result.trailing_separator = !rest.empty() && IsSeparator(rest.back());
+  result.components.reserve(
+      static_cast<std::size_t>(std::count_if(rest.begin(), rest.end(), IsSeparator)) + 1);
   std::size_t start = 0;
   while (start <= rest.size()) {
     std::size_t end = start;

@@ -355,20 +355,19 @@ std::string MatchIgnoringCase(const std::string& directory, const std::string& n
 
 }  // namespace
 
-std::string PosixFileSystem::Base(const DosName& name) const {
-  std::string path = name.base;
-  if (path.empty() && !working_directory_.empty()) {
-    path = working_directory_;
-    if (path.back() != '/') path.push_back('/');
-  }
-  return path;
+const std::string& PosixFileSystem::Base(const DosName& name) const {
+  return name.base.empty() ? working_directory_ : name.base;
 }
 
 namespace {
 
 // The host path of `name` below `base`, each component as given.
 std::string ExactPath(const DosName& name, const std::string& base) {
-  std::string exact = base;
+  std::size_t size = base.size() + name.components.size();
+  for (const std::string& component : name.components) size += component.size();
+  std::string exact;
+  exact.reserve(size);
+  exact = base;
   for (std::size_t i = 0; i < name.components.size(); ++i) {
     const std::string& component = name.components[i];
     if (component.size() > NAME_MAX) {
@@ -419,7 +418,7 @@ FileSystem::Status StatusOf(const struct stat& st) {
 
 std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
-  const std::string base = Base(name);
+  const std::string& base = Base(name);
   std::string exact = ExactPath(name, base);
   if (struct stat st{}; !name.components.empty() && ::lstat(exact.c_str(), &st) == 0) {
     // A directory's owner decides who owns the files made in it; kept for those.
@@ -452,7 +451,7 @@ std::optional<struct stat> PosixFileSystem::TakeSeen(const std::string& path) {
 
 FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
-  const std::string base = Base(name);
+  const std::string& base = Base(name);
   std::string exact = ExactPath(name, base);
   // There as given: what Resolve and Stat find, in one look.
   if (struct stat st{}; !name.components.empty() && ::stat(exact.c_str(), &st) == 0) {

@@ -20,7 +20,12 @@ class PosixFileSystem final : public FileSystem {
   // Names without a drive or a leading separator are found in `working_directory`, or in the
   // process's current directory when it is empty.
   explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
-      : environment_(environment), working_directory_(std::move(working_directory)) {}
+      : environment_(environment), working_directory_(std::move(working_directory)) {
+    if (!working_directory_.empty() && working_directory_.back() != '/') {
+      working_directory_.push_back('/');
+    }
+    seen_.reserve(8);  // a swap run looks at about as many files
+  }
 
   // How many temporary files this run has made without a directory's lock, which keeps their
   // names apart, and the process number their names hold.
@@ -49,14 +54,14 @@ class PosixFileSystem final : public FileSystem {
 
  private:
   // Where names without a drive or a leading separator start.
-  [[nodiscard]] std::string Base(const DosName& name) const;
+  [[nodiscard]] const std::string& Base(const DosName& name) const;
   // Keeps what a look at `path` found (nothing: it is not there), for the next open of it.
   void Saw(const std::string& path, const struct stat* st) const;
   // What the last look at `path` found, once: its open then needs no look of its own.
   [[nodiscard]] std::optional<struct stat> TakeSeen(const std::string& path);
 
   const Environment& environment_;
-  std::string working_directory_;
+  std::string working_directory_;  // ends in "/", or is empty
   Temporaries temporaries_;
   std::shared_ptr<Locked> locked_ = std::make_shared<Locked>();  // shared with each lock held
   // What Find and Stat last saw of each path, until an open of it takes it. A probe is followed

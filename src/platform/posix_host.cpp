@@ -38,8 +38,8 @@ struct LocalDate {
 std::optional<std::int64_t> ZoneFileOffsetAt(const std::string& zone_file, std::int64_t now) {
   const int fd = ::open(zone_file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  std::array<char, std::size_t{8} * 1024>
-      bytes;  // written over, never cleared; the largest zone has 4 KB
+  std::array<char, std::size_t{4} * 1024>
+      bytes;  // written over, never cleared; the largest zone of Debian has 3.9 KB
   const ssize_t got = ::read(fd, bytes.data(), bytes.size());
   ::close(fd);
   // A full buffer need not hold the whole file.

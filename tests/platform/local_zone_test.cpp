@@ -66,7 +66,8 @@ struct Type {
   std::uint8_t name = 0;  // into "ABC\0"
 };
 
-struct Spec {
+// What a made-up zone file is written from.
+struct ZoneParts {
   std::vector<std::int64_t> times;
   std::vector<std::uint8_t> type_of;
   std::vector<Type> types;
@@ -76,13 +77,13 @@ struct Spec {
 
 // Daylight saving time first, so that the time before the table has to look past it, and last
 // the type that is not first.
-Spec BaseSpec() {
+ZoneParts BaseZone() {
   return {{k1980, k1990}, {0, 1}, {{7200, 1, 0}, {3600, 0, 0}}, "CET-1CEST,M3.5.0,M10.5.0/3"};
 }
 
 // A version 2 file with an empty version 1 block: its header counts start at byte 64, its data
 // at byte 88.
-std::string Tzif(const Spec& spec) {
+std::string Tzif(const ZoneParts& zone) {
   const std::string names("ABC\0", 4);
   const auto header = [](std::string& out, std::size_t times, std::size_t types, std::size_t chars,
                          int leaps) {
@@ -94,20 +95,20 @@ std::string Tzif(const Spec& spec) {
   };
   std::string out;
   header(out, 0, 0, 0, 0);
-  header(out, spec.times.size(), spec.types.size(), names.size(), spec.leaps);
-  for (const std::int64_t time : spec.times) Put64(out, time);
-  for (const std::uint8_t type : spec.type_of) out += static_cast<char>(type);
-  for (const Type& type : spec.types) {
+  header(out, zone.times.size(), zone.types.size(), names.size(), zone.leaps);
+  for (const std::int64_t time : zone.times) Put64(out, time);
+  for (const std::uint8_t type : zone.type_of) out += static_cast<char>(type);
+  for (const Type& type : zone.types) {
     Put32(out, static_cast<std::uint32_t>(type.offset));
     out += static_cast<char>(type.daylight);
     out += static_cast<char>(type.name);
   }
   out += names;
-  for (int leap = 0; leap < spec.leaps; ++leap) {
+  for (int leap = 0; leap < zone.leaps; ++leap) {
     Put64(out, 78796800 + leap);
     Put32(out, static_cast<std::uint32_t>(leap + 1));
   }
-  return out + "\n" + spec.rule + "\n";
+  return out + "\n" + zone.rule + "\n";
 }
 
 // The transition times of a version 2 file, for the instants to try.
@@ -212,20 +213,20 @@ TEST(LocalZoneTest, ReadsEveryKindOfRuleAsTheCLibraryDoes) {
   };
   const TempDir dir;
   int file = 0;
-  const auto sweep = [&](const Spec& spec) {
+  const auto sweep = [&](const ZoneParts& zone) {
     // A name of its own each: the C library rereads a zone only when TZ changes.
     const std::string name = "zone" + std::to_string(file++);
-    const std::string bytes = Tzif(spec);
+    const std::string bytes = Tzif(zone);
     dir.Write(name, bytes);
     const Sweep result = SweepAgainstLibrary(dir.Path(name), bytes);
-    EXPECT_EQ(result.answered, result.tried) << "rule \"" << spec.rule << "\"";
+    EXPECT_EQ(result.answered, result.tried) << "rule \"" << zone.rule << "\"";
   };
   for (const std::string& rule : rules) {
-    Spec spec = BaseSpec();
-    spec.rule = rule;
-    sweep(spec);
+    ZoneParts zone = BaseZone();
+    zone.rule = rule;
+    sweep(zone);
   }
-  Spec all_daylight = BaseSpec();
+  ZoneParts all_daylight = BaseZone();
   all_daylight.types[1].daylight = 1;
   sweep(all_daylight);
 }
@@ -254,34 +255,34 @@ struct Damaged {
 };
 
 std::vector<Damaged> DamagedFiles() {
-  const std::string base = Tzif(BaseSpec());
+  const std::string base = Tzif(BaseZone());
   const auto with = [](auto edit) {
-    Spec spec = BaseSpec();
-    edit(spec);
-    return Tzif(spec);
+    ZoneParts zone = BaseZone();
+    edit(zone);
+    return Tzif(zone);
   };
   const auto with_rule = [&](std::string rule) {
-    return with([&](Spec& spec) { spec.rule = std::move(rule); });
+    return with([&](ZoneParts& zone) { zone.rule = std::move(rule); });
   };
-  const std::size_t rule_line = base.size() - BaseSpec().rule.size() - 2;
+  const std::size_t rule_line = base.size() - BaseZone().rule.size() - 2;
   return {
       {"nothing", ""},
       {"a header cut short", base.substr(0, 40)},
       {"another magic", "TZiX" + base.substr(4)},
       {"version 1", std::string(base).replace(4, 1, 1, '\0')},
-      {"a leap second", with([](Spec& spec) { spec.leaps = 1; })},
+      {"a leap second", with([](ZoneParts& zone) { zone.leaps = 1; })},
       {"more times than the file holds", With32(base, 76, 0x7FFFFFFF)},
       {"a count the C library takes as negative", With32(base, 32, 0xFFFFFFFF)},
       {"more flags than types", With32(base, 68, 3).insert(rule_line, 3, '\0')},
-      {"no types", with([](Spec& spec) {
-         spec = {{}, {}, {}, "UTC0"};
+      {"no types", with([](ZoneParts& zone) {
+         zone = {{}, {}, {}, "UTC0"};
        })},
-      {"a type past the types", with([](Spec& spec) { spec.type_of[0] = 2; })},
-      {"a daylight flag of 2", with([](Spec& spec) { spec.types[0].daylight = 2; })},
-      {"a name past the names", with([](Spec& spec) { spec.types[1].name = 4; })},
-      {"times out of order", with([](Spec& spec) { std::swap(spec.times[0], spec.times[1]); }),
+      {"a type past the types", with([](ZoneParts& zone) { zone.type_of[0] = 2; })},
+      {"a daylight flag of 2", with([](ZoneParts& zone) { zone.types[0].daylight = 2; })},
+      {"a name past the names", with([](ZoneParts& zone) { zone.types[1].name = 4; })},
+      {"times out of order", with([](ZoneParts& zone) { std::swap(zone.times[0], zone.times[1]); }),
        k1980 + 1},
-      {"one time twice", with([](Spec& spec) { spec.times[1] = spec.times[0]; }), k1980 + 1},
+      {"one time twice", with([](ZoneParts& zone) { zone.times[1] = zone.times[0]; }), k1980 + 1},
       {"data cut short", base.substr(0, 100), k1980 + 1},
       {"no rule line", base.substr(0, rule_line)},
       {"no newline before the rule", std::string(base).replace(rule_line, 1, "x")},
@@ -308,15 +309,15 @@ std::vector<Damaged> DamagedFiles() {
       {"an unclosed name", with_rule("<ABC5")},
       {"a quoted name of two", with_rule("<AB>5")},
       {"something after the rule", with_rule("EST5EDT,M3.2.0,M11.1.0 ")},
-      {"a rule for 1970", with([](Spec& spec) {
-         spec.times = {-kDay, -kDay / 2};
+      {"a rule for 1970", with([](ZoneParts& zone) {
+         zone.times = {-kDay, -kDay / 2};
        }),
        1000},
   };
 }
 
 TEST(LocalZoneTest, LeavesDamagedAndUnsupportedFilesToTheCLibrary) {
-  ASSERT_TRUE(UtcOffsetAt(Tzif(BaseSpec()), k2040).has_value()) << "each file below is this one "
+  ASSERT_TRUE(UtcOffsetAt(Tzif(BaseZone()), k2040).has_value()) << "each file below is this one "
                                                                    "with one thing changed";
   for (const Damaged& file : DamagedFiles()) {
     EXPECT_FALSE(UtcOffsetAt(file.bytes, file.at).has_value()) << file.what;

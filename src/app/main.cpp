@@ -1,6 +1,4 @@
 // talact: puts today's holiday screens in place of the board's display files.
-#include <signal.h>
-
 #include <string>
 #include <vector>
 
@@ -11,15 +9,9 @@
 #include "platform/standard_output.h"
 
 int main(int argc, char** argv) {
-  // A reader gone (of the console, or a spooler) is a failed write (EPIPE), reported once the
-  // file work is done; a file past `ulimit -f` is a failed write too (EFBIG), not the end of the
-  // run. Blocked for the whole run, each signal only makes its write fail, and one call holds
-  // both; a spooler starts with neither.
-  sigset_t write_signals;
-  sigemptyset(&write_signals);
-  sigaddset(&write_signals, SIGPIPE);
-  sigaddset(&write_signals, SIGXFSZ);
-  sigprocmask(SIG_BLOCK, &write_signals, nullptr);
+  // A lost console is reported once the file work is done, a file too large as a failed write,
+  // neither as the end of the run.
+  talact::BlockWriteSignals();
   talact::StandardOutput out;
   const auto line = talact::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   constexpr int kUsageError = 2;

@@ -332,9 +332,11 @@ class HeldLock final : public DirectoryLock {
   std::shared_ptr<PosixFileSystem::Locked> locked_;
 };
 
+// Whether `path` is there (a link counts, whatever it points at), with what the look found.
+bool Exists(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0; }
 bool Exists(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
+  return Exists(path, st);
 }
 
 // The entry of `directory` that matches `name` without regard to letter case; the first in
@@ -399,8 +401,11 @@ std::string MatchedPath(const DosName& name, std::string path) {
 
 // `exact` when the name as given is there (the usual case: no component needs matching), else
 // the path with each component matched.
-std::string ChosenPath(const DosName& name, const std::string& base, std::string exact) {
-  if (!name.components.empty() && Exists(exact)) return exact;
+// `seen`, where given, gets the look at `exact` when that is the path chosen.
+std::string ChosenPath(const DosName& name, const std::string& base, std::string exact,
+                       struct stat* seen = nullptr) {
+  struct stat st {};
+  if (!name.components.empty() && Exists(exact, seen != nullptr ? *seen : st)) return exact;
   return MatchedPath(name, base);
 }
 
@@ -419,13 +424,11 @@ FileSystem::Status StatusOf(const struct stat& st) {
 std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string& base = Base(name);
-  std::string exact = ExactPath(name, base);
-  if (struct stat st{}; !name.components.empty() && ::lstat(exact.c_str(), &st) == 0) {
-    // A directory's owner decides who owns the files made in it; kept for those.
-    if (S_ISDIR(st.st_mode)) Saw(exact, &st);
-    return exact;
-  }
-  return MatchedPath(name, base);
+  struct stat seen {};
+  std::string path = ChosenPath(name, base, ExactPath(name, base), &seen);
+  // A directory's owner decides who owns the files made in it; kept for those.
+  if (S_ISDIR(seen.st_mode)) Saw(path, &seen);
+  return path;
 }
 
 void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const {

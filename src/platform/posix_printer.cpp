@@ -79,12 +79,11 @@ void PosixPrinter::StartSpooler() {
   // gone or a file too large ends it as usual.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t signals;
-  sigemptyset(&signals);
-  posix_spawnattr_setsigmask(&attributes, &signals);
-  sigaddset(&signals, SIGPIPE);
-  sigaddset(&signals, SIGXFSZ);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  const sigset_t write_signals = WriteSignals();
+  posix_spawnattr_setsigdefault(&attributes, &write_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   const int spawned = posix_spawn(&spooler_, "/bin/sh", &actions, &attributes,
                                   const_cast<char* const*>(argv), environ);

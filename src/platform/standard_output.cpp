@@ -73,6 +73,19 @@ int StandardOutput::Finish(int status, bool closed_pipe_is_quiet) {
   return 1;
 }
 
+sigset_t WriteSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGPIPE);
+  sigaddset(&signals, SIGXFSZ);
+  return signals;
+}
+
+void BlockWriteSignals() {
+  const sigset_t signals = WriteSignals();
+  sigprocmask(SIG_BLOCK, &signals, nullptr);
+}
+
 void WriteStandardError(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t put = ::write(STDERR_FILENO, bytes.data(), bytes.size());

@@ -3,6 +3,8 @@
 // the run itself goes on to finish its file work.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,13 @@ class StandardOutput {
   int error_ = 0;        // errno of the first write that failed
   bool closed_ = false;  // descriptor 1 was closed when the run began
 };
+
+// SIGPIPE and SIGXFSZ: a reader gone (of the console, or a spooler) and a file past
+// `ulimit -f`. The run holds them blocked, so that each only makes its write fail (EPIPE, EFBIG),
+// to be reported as such; a command the run starts gets them back as usual.
+sigset_t WriteSignals();
+// Blocks `WriteSignals()` for the rest of the run, in one call.
+void BlockWriteSignals();
 
 // Writes `bytes` to standard error in as few writes as it takes, unbuffered: a line reaches a
 // log whole, in the order of the console's own. A failure is dropped, having nowhere to go.

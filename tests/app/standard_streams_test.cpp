@@ -123,6 +123,8 @@ TEST_P(LostConsoleTest, IsReportedOnceAtTheEndAndTheFileWorkIsDone) {
   const auto& c = GetParam();
   RunHarness harness;
   harness.WriteStandardBoard();
+  // Every holiday off: the run takes the default pair and warns of nothing, whatever the date.
+  harness.dir.Write("ONOFF.LST", testing::AllBuiltinHolidaysOff());
   harness.dir.Write("BOARD/WELCOME.BBS", "yesterday\r\n");
   const ProcessResult result = c.closed_pipe
                                    ? RunIntoClosedPipe(c.words, harness.dir.path())

@@ -431,9 +431,20 @@ std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   return path;
 }
 
+PosixFileSystem::Seen::iterator PosixFileSystem::SeenEntry(const std::string& path) const {
+  return std::find_if(seen_.begin(), seen_.end(),
+                      [&](const auto& seen) { return seen.first == path; });
+}
+
+PosixFileSystem::HeldDirectory* PosixFileSystem::HeldFor(const std::string& directory) const {
+  const auto held = std::find_if(locked_->begin(), locked_->end(), [&](const auto& locked) {
+    return WithoutTrailingSlashes(locked->path) == directory;
+  });
+  return held != locked_->end() ? held->get() : nullptr;
+}
+
 void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const {
-  const auto entry = std::find_if(seen_.begin(), seen_.end(),
-                                  [&](const auto& seen) { return seen.first == path; });
+  const auto entry = SeenEntry(path);
   if (st == nullptr) {
     if (entry != seen_.end()) seen_.erase(entry);
   } else if (entry != seen_.end()) {
@@ -444,8 +455,7 @@ void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const 
 }
 
 std::optional<struct stat> PosixFileSystem::TakeSeen(const std::string& path) {
-  const auto entry = std::find_if(seen_.begin(), seen_.end(),
-                                  [&](const auto& seen) { return seen.first == path; });
+  const auto entry = SeenEntry(path);
   if (entry == seen_.end()) return std::nullopt;
   const struct stat st = entry->second;
   seen_.erase(entry);
@@ -502,18 +512,13 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
   const std::string directory = DirectoryOf(path);
-  const auto same = [&](const std::string& other) {
-    return WithoutTrailingSlashes(other) == directory;
-  };
-  const auto held = std::find_if(locked_->begin(), locked_->end(),
-                                 [&](const auto& locked) { return same(locked->path); });
   const auto seen_directory = std::find_if(seen_.begin(), seen_.end(), [&](const auto& seen) {
-    return S_ISDIR(seen.second.st_mode) && same(seen.first);
+    return S_ISDIR(seen.second.st_mode) && WithoutTrailingSlashes(seen.first) == directory;
   });
   return std::make_unique<ReplacingOutputFile>(
       path, temporaries_, TakeSeen(path),
       seen_directory != seen_.end() ? std::optional(seen_directory->second) : std::nullopt,
-      held != locked_->end() ? held->get() : nullptr);
+      HeldFor(directory));
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
@@ -554,14 +559,13 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
 }
 
 void PosixFileSystem::SyncDirectory(const std::string& path) {
-  const auto held = std::find_if(locked_->begin(), locked_->end(),
-                                 [&](const auto& locked) { return locked->path == path; });
-  const int fd = held != locked_->end() ? (*held)->fd
-                                        : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const HeldDirectory* held = HeldFor(WithoutTrailingSlashes(path));
+  const int fd =
+      held != nullptr ? held->fd : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) Fail(errno, path);
   // Some file systems cannot sync a directory (and need not): that is no failure.
   const int error = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
-  if (held == locked_->end()) ::close(fd);
+  if (held == nullptr) ::close(fd);
   if (error != 0) Fail(error, path);
 }
 

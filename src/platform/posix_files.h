@@ -59,6 +59,11 @@ class PosixFileSystem final : public FileSystem {
   void Saw(const std::string& path, const struct stat* st) const;
   // What the last look at `path` found, once: its open then needs no look of its own.
   [[nodiscard]] std::optional<struct stat> TakeSeen(const std::string& path);
+  using Seen = std::vector<std::pair<std::string, struct stat>>;
+  // The look kept for `path`, or the end of `seen_`.
+  [[nodiscard]] Seen::iterator SeenEntry(const std::string& path) const;
+  // The directory whose lock is held that `directory` (no trailing slash) names; null if none.
+  [[nodiscard]] HeldDirectory* HeldFor(const std::string& directory) const;
 
   const Environment& environment_;
   std::string working_directory_;  // ends in "/", or is empty
@@ -68,7 +73,7 @@ class PosixFileSystem final : public FileSystem {
   // by the open of what it found within the same run and under the board lock, so the open
   // trusts it for the kind, the size and (of a target) the owner and mode; a file changed in
   // between still fails as a failed read or write would.
-  mutable std::vector<std::pair<std::string, struct stat>> seen_;
+  mutable Seen seen_;
 };
 
 // Removes the temporaries of runs made without the directory's lock whose process is gone, from

@@ -1,7 +1,8 @@
 // Kills the real program at each of its system calls in turn, with strace's fault injection,
 // over a board whose display files are named in lower case: after every kill each target is as
 // it was or as the finished run leaves it, never absent where it was there before and will be
-// after, and the next run leaves the clean result with no temporary behind.
+// after, and the next run leaves the clean result with no temporary behind. Every run is on one
+// fixed day, so that the boards written before each kill stay the same across midnight.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ namespace talact::testing {
 namespace {
 
 constexpr const char* kStrace = "/usr/bin/strace";
+constexpr const char* kDay = "2026-12-25";
 
 struct KillCase {
   const char* name;
@@ -49,7 +51,7 @@ void WriteBoard(const TempDir& dir, const KillCase& param) {
   config.insert(config.end(), param.swap_files.begin(), param.swap_files.end());
   dir.Write("TALACT.CFG", CrLf(config));
   dir.Write("ONOFF.LST", AllBuiltinHolidaysOff());
-  if (param.holiday) dir.Write("ADDHOL.LST", HolidayTodayList("XMAS"));
+  if (param.holiday) dir.Write("ADDHOL.LST", CrLf({"1225XMAS", ""}));
   for (const auto& [name, bytes] : param.screens) dir.Write("HOL/" + name, bytes);
   dir.Write("BOARD/welcome.bbs", "yesterday's screen\r\n");
   dir.Write("BOARD/welcome.scr", "yesterday's ansi\r\n");
@@ -109,10 +111,11 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
   std::string KillAt(const TempDir& dir, const KillPoint& point) const {
     const KillCase& param = GetParam();
     WriteBoard(dir, param);
-    const auto run = RunProcess(
-        {kStrace, "-f", "-qq", "-o", "/dev/null", "-e",
-         "inject=" + point.call + ":signal=KILL:when=" + std::to_string(point.nth), TALACT_BINARY},
-        dir.path(), TracedEnvironment());
+    const auto run =
+        RunProcess({kStrace, "-f", "-qq", "-o", "/dev/null", "-e",
+                    "inject=" + point.call + ":signal=KILL:when=" + std::to_string(point.nth),
+                    TALACT_BINARY, "-d", kDay},
+                   dir.path(), TracedEnvironment());
     const std::string at = "after a kill at call " + std::to_string(point.index + 1) + " (" +
                            point.call + " #" + std::to_string(point.nth) + "): ";
     std::string faults;
@@ -145,7 +148,7 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
       }
     }
 
-    const auto next = RunProgram(dir.path());
+    const auto next = RunProgram(dir.path(), {}, {"-d", kDay});
     if (next.status != 0) faults += at + "the next run failed: " + next.err + "\n";
     if (FilesBelow(dir.path(), "BOARD") != clean_) {
       faults += at + "the next run leaves another board\n";
@@ -173,8 +176,8 @@ TEST_P(KillTest, EveryTargetIsOldOrNewAfterAKillAtAnySystemCall) {
   old_board_ = FilesBelow(dir.path(), "BOARD");
 
   const std::string trace = traces.Path("trace");
-  const auto traced = RunProcess({kStrace, "-f", "-qq", "-o", trace, TALACT_BINARY}, dir.path(),
-                                 TracedEnvironment());
+  const auto traced = RunProcess({kStrace, "-f", "-qq", "-o", trace, TALACT_BINARY, "-d", kDay},
+                                 dir.path(), TracedEnvironment());
   if (traced.status != 0 && traced.err.find("ptrace") != std::string::npos) {
     GTEST_SKIP() << "this host allows no tracing: " << traced.err;
   }

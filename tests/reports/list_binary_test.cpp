@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,13 +22,6 @@ using testing::Split;
 
 const std::string kHeader = "HOLIDAY #     MONTH         DAY           YEAR          HOLIDAY CODE";
 const std::string kPause = "PRESS ANY KEY TO CONTINUE...";
-
-std::string ThisYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::to_string(local.tm_year + 1900);
-}
 
 // A tmux server of the test's own, on a socket inside its directory; killed on every way out.
 class Tmux {
@@ -70,8 +62,10 @@ TEST(ListBinaryTest, FirstScreenInARealTerminal) {
   RunHarness harness;
   harness.WriteStandardBoard();
   const Tmux tmux(harness.dir.path());
-  const auto started = tmux.Command({"new-session", "-d", "-s", "talact", "-x", "80", "-y", "25",
-                                     "-c", harness.dir.path(), TALACT_BINARY, "LIST"});
+  // On a day of its own, so that a run across New Year lists the year it expects.
+  const auto started =
+      tmux.Command({"new-session", "-d", "-s", "talact", "-x", "80", "-y", "25", "-c",
+                    harness.dir.path(), TALACT_BINARY, "-d", "2026-06-15", "LIST"});
   ASSERT_EQ(started.status, 0) << started.err;
 
   std::string screen;
@@ -87,7 +81,7 @@ TEST(ListBinaryTest, FirstScreenInARealTerminal) {
   const std::string& first = rows[2];
   ASSERT_GE(first.size(), 57U) << first;
   EXPECT_EQ(first.substr(0, 14), " 1            ");
-  EXPECT_EQ(first.substr(42, 14), " " + ThisYear() + "         ");
+  EXPECT_EQ(first.substr(42, 14), " 2026         ");
   EXPECT_EQ(rows[21].substr(0, 4), " 20 ");
   EXPECT_EQ(rows[22], kPause);
 }

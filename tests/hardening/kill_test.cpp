@@ -1,8 +1,10 @@
 // Kills the real program at each of its system calls in turn, with strace's fault injection,
 // over a board whose display files are named in lower case: after every kill each target is as
 // it was or as the finished run leaves it, never absent where it was there before and will be
-// after, and the next run leaves the clean result with no temporary behind. Every run is on one
-// fixed day, so that the boards written before each kill stay the same across midnight.
+// after, and the next run leaves the clean result with no temporary behind. A power cut is no
+// kill: the trace of the run shows that each new file reaches the disk before its rename and the
+// board directory after its renames and removals. Every run is on one fixed day, so that the
+// boards written before each kill stay the same across midnight.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,6 +72,132 @@ std::vector<std::string> SystemCalls(const std::string& trace) {
     calls.push_back(line.substr(start, line.find('(', start) - start));
   }
   return calls;
+}
+
+// One system call of a trace made with -y: its name, its arguments (a descriptor as "3</path>")
+// and whether it succeeded.
+struct TracedCall {
+  std::string name;
+  std::vector<std::string> arguments;
+  bool failed = false;
+};
+
+// The calls named in `wanted`, in order.
+std::vector<TracedCall> TracedCalls(const std::string& trace, const std::set<std::string>& wanted) {
+  std::vector<TracedCall> calls;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    const auto start = line.find_first_not_of("0123456789 ");
+    const auto open = line.find('(', start);
+    const auto result = line.rfind(") = ");
+    if (start == std::string::npos || open == std::string::npos || result == std::string::npos ||
+        wanted.count(line.substr(start, open - start)) == 0) {
+      continue;
+    }
+    TracedCall call{line.substr(start, open - start), {}, line.compare(result + 4, 2, "-1") == 0};
+    // Commas inside quotes, brackets and descriptor paths do not part arguments.
+    std::string argument;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t k = open + 1; k < result; ++k) {
+      const char c = line[k];
+      if (quoted) {
+        if (c == '\\') argument += line[k++];
+        quoted = c != '"';
+      } else if (c == '"') {
+        quoted = true;
+      } else if (c == '(' || c == '[' || c == '{' || c == '<') {
+        ++depth;
+      } else if (c == ')' || c == ']' || c == '}' || c == '>') {
+        --depth;
+      } else if (c == ',' && depth == 0) {
+        call.arguments.push_back(argument);
+        argument.clear();
+        ++k;  // the blank after the comma
+        continue;
+      }
+      argument += c;
+    }
+    call.arguments.push_back(argument);
+    calls.push_back(std::move(call));
+  }
+  return calls;
+}
+
+// The path an argument names: a descriptor's ("3</board/BOARD>"), or a quoted name, taken from
+// `base` when it is relative. Without a trailing slash.
+std::string PathOf(const std::string& argument, const std::string& base) {
+  std::string path;
+  if (const auto open = argument.find('<'); argument.front() != '"' && open != std::string::npos) {
+    path = argument.substr(open + 1, argument.rfind('>') - open - 1);
+  } else {
+    path = argument.substr(1, argument.rfind('"') - 1);
+    if (path.front() != '/') path = base + "/" + path;
+  }
+  path = std::filesystem::path(path).lexically_normal().string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// What is out of order for durability in the trace of a run in `directory` with its display
+// files in `board`: a file renamed over a target before it was synced after its last write, a
+// target removed before the directory was synced after the renames, the directory not synced
+// after the last rename or removal. Counts the renames into the board and the removals of its
+// files.
+std::string DurabilityFaults(const std::string& trace, const std::string& directory,
+                             const std::string& board, int& renames, int& removals) {
+  std::string faults;
+  std::map<std::string, std::size_t> written;  // by file: the number of its last write
+  std::map<std::string, std::size_t> synced;   // by file: the number of its last sync
+  std::string unsynced;                        // the last change of the board not yet synced
+  bool renamed_unsynced = false;
+  const auto calls =
+      TracedCalls(trace, {"write", "writev", "pwrite64", "pwritev", "pwritev2", "fsync",
+                          "fdatasync", "rename", "renameat", "renameat2", "unlink", "unlinkat"});
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    const TracedCall& call = calls[k];
+    const auto& arguments = call.arguments;
+    if (call.failed || arguments.empty()) continue;
+    const auto at = [&](std::size_t dir, std::size_t name) {
+      return PathOf(arguments.at(name), PathOf(arguments.at(dir), directory));
+    };
+    if (call.name.find("write") != std::string::npos) {
+      written[PathOf(arguments[0], directory)] = k;
+    } else if (call.name.find("sync") != std::string::npos) {
+      const std::string path = PathOf(arguments[0], directory);
+      synced[path] = k;
+      if (path == board) {
+        unsynced.clear();
+        renamed_unsynced = false;
+      }
+    } else if (call.name.find("rename") != std::string::npos) {
+      const bool plain = call.name == "rename";
+      const std::string from = plain ? PathOf(arguments[0], directory) : at(0, 1);
+      const std::string to = plain ? PathOf(arguments.at(1), directory) : at(2, 3);
+      if (ParentOf(to) != board) continue;
+      ++renames;
+      const auto sync = synced.find(from);
+      const auto write = written.find(from);
+      if (sync == synced.end() || (write != written.end() && write->second > sync->second)) {
+        faults += from + " is renamed over " + to + " before it is synced\n";
+      }
+      unsynced = "the rename over " + to;
+      renamed_unsynced = true;
+    } else if (call.name.find("unlink") != std::string::npos) {
+      const std::string path = call.name == "unlink" ? PathOf(arguments[0], directory) : at(0, 1);
+      // A temporary left by a killed run goes without a sync: nothing needs it.
+      if (ParentOf(path) != board || path.rfind(board + "/.talact-", 0) == 0) continue;
+      ++removals;
+      if (renamed_unsynced) {
+        faults += path + " is removed before the directory is synced after " + unsynced + "\n";
+      }
+      unsynced = "the removal of " + path;
+    }
+  }
+  if (!unsynced.empty()) faults += board + " is not synced after " + unsynced + "\n";
+  return faults;
 }
 
 std::vector<std::string> Names(const Snapshot& files) {
@@ -160,35 +288,44 @@ class KillTest : public ::testing::TestWithParam<KillCase> {
     return faults;
   }
 
+  // Writes the board of the case in `dir` and runs the program over it once, traced, each
+  // descriptor with its path: the board before and after, and the trace. Skips where it cannot.
+  void TraceCleanRun(const TempDir& dir) {
+    if (::access(kStrace, X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+    const KillCase& param = GetParam();
+    WriteBoard(dir, param);
+    before_ = TakeSnapshot(dir.path());
+    old_board_ = FilesBelow(dir.path(), "BOARD");
+
+    const TempDir traces;
+    const auto traced = RunProcess(
+        {kStrace, "-f", "-qq", "-y", "-o", traces.Path("trace"), TALACT_BINARY, "-d", kDay},
+        dir.path(), TracedEnvironment());
+    if (traced.status != 0 && traced.err.find("ptrace") != std::string::npos) {
+      GTEST_SKIP() << "this host allows no tracing: " << traced.err;
+    }
+    ASSERT_EQ(traced.status, 0) << traced.out << traced.err;
+    trace_ = traces.Read("trace");
+    clean_ = FilesBelow(dir.path(), "BOARD");
+    std::string board_after;
+    for (const auto& name : Names(clean_)) board_after += (board_after.empty() ? "" : " ") + name;
+    ASSERT_EQ(board_after, param.board_after);
+    for (const auto& name : Names(old_board_)) targets_.insert(name);
+    for (const auto& name : Names(clean_)) targets_.insert(name);
+  }
+
   Snapshot before_;
   Snapshot old_board_;
   Snapshot clean_;
   std::set<std::string> targets_;
+  std::string trace_;
 };
 
 TEST_P(KillTest, EveryTargetIsOldOrNewAfterAKillAtAnySystemCall) {
-  if (::access(kStrace, X_OK) != 0) GTEST_SKIP() << "strace is not installed";
-  const KillCase& param = GetParam();
   TempDir dir;
-  TempDir traces;
-  WriteBoard(dir, param);
-  before_ = TakeSnapshot(dir.path());
-  old_board_ = FilesBelow(dir.path(), "BOARD");
-
-  const std::string trace = traces.Path("trace");
-  const auto traced = RunProcess({kStrace, "-f", "-qq", "-o", trace, TALACT_BINARY, "-d", kDay},
-                                 dir.path(), TracedEnvironment());
-  if (traced.status != 0 && traced.err.find("ptrace") != std::string::npos) {
-    GTEST_SKIP() << "this host allows no tracing: " << traced.err;
-  }
-  ASSERT_EQ(traced.status, 0) << traced.out << traced.err;
-  clean_ = FilesBelow(dir.path(), "BOARD");
-  std::string board_after;
-  for (const auto& name : Names(clean_)) board_after += (board_after.empty() ? "" : " ") + name;
-  ASSERT_EQ(board_after, param.board_after);
-  for (const auto& name : Names(old_board_)) targets_.insert(name);
-  for (const auto& name : Names(clean_)) targets_.insert(name);
-  const std::vector<KillPoint> points = KillPoints(SystemCalls(traces.Read("trace")));
+  TraceCleanRun(dir);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const std::vector<KillPoint> points = KillPoints(SystemCalls(trace_));
   ASSERT_GT(points.size(), 50U);
 
   // Each kill is a run of its own on a board of its own: a few go at once.
@@ -206,6 +343,24 @@ TEST_P(KillTest, EveryTargetIsOldOrNewAfterAKillAtAnySystemCall) {
   }
   for (auto& worker : pool) worker.join();
   for (const auto& found : faults) EXPECT_EQ(found, "");
+}
+
+// Each new file is synced before it is renamed over its target, the board directory after the
+// renames, a target left out is removed only after that, and the directory is synced again.
+TEST_P(KillTest, SyncsEachFileBeforeItsRenameAndTheDirectoryAfterEachChange) {
+  TempDir dir;
+  TraceCleanRun(dir);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const std::string board = std::filesystem::canonical(dir.Path("BOARD")).string();
+  int renames = 0;
+  int removals = 0;
+  EXPECT_EQ(DurabilityFaults(trace_, std::filesystem::canonical(dir.path()).string(), board,
+                             renames, removals),
+            "");
+  std::size_t left_out = 0;
+  for (const auto& [path, bytes] : old_board_) left_out += clean_.count(path) == 0 ? 1 : 0;
+  EXPECT_EQ(renames, static_cast<int>(clean_.size())) << trace_;
+  EXPECT_EQ(removals, static_cast<int>(left_out)) << trace_;
 }
 
 const std::vector<std::pair<std::string, std::string>> kHolidayScreens = {

@@ -2,17 +2,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <set>
+#include <chrono>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "support/faketime.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
+#include "support/text.h"
 
 namespace talact {
 namespace {
 
-TEST(DailyPickTest, SameMinuteOnTwentyOrdinaryDaysDoesNotAlwaysPickTheSameScreen) {
+// Each of five screens is missed by this many fair picks with a chance of at most
+// 5 * (4/5)^120, about 1.2e-11: a screen that never comes up is a fault, not bad luck.
+constexpr int kDays = 120;
+
+TEST(DailyPickTest, SameMinuteOnOrdinaryDaysPicksEachOfTheFiveScreens) {
   if (::access("/usr/bin/faketime", X_OK) != 0) GTEST_SKIP() << "faketime is not installed";
   testing::TempDir dir;
   std::string config = "Screens\r\nboard\r\nWELCOME.BBS\r\nHOL\r\nBOARD\\\r\nN\r\n5\r\n";
@@ -25,22 +33,29 @@ TEST(DailyPickTest, SameMinuteOnTwentyOrdinaryDaysDoesNotAlwaysPickTheSameScreen
     dir.Write("HOL/" + name, "first\r\n" + name + "\r\n");
   }
   dir.Write("TALACT.CFG", config);
+  // No built-in holiday: every day is an ordinary one.
+  dir.Write("ONOFF.LST", testing::CrLf(std::vector<std::string>(102, "OFF")));
 
   auto environment = testing::FaketimeEnvironment();
   environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
-  std::set<std::string> picked;
-  // Days of August 2026 that are no holiday.
-  for (const int day : {1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
-    const std::string when =
-        "2026-08-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 00:01:00";
+  std::map<std::string, int> picked;
+  using namespace std::chrono;
+  for (int day = 0; day < kDays; ++day) {
+    const year_month_day date{sys_days{2026y / January / 1} + days{day}};
+    char when[32];
+    std::snprintf(when, sizeof when, "%04d-%02u-%02u 00:01:00", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     const auto result = testing::RunProcess({"/usr/bin/faketime", "-f", when, TALACT_BINARY},
                                             dir.path(), environment);
     ASSERT_EQ(result.status, 0) << when << "\n" << result.err;
     ASSERT_NE(result.out.find("No holiday today...\n"), std::string::npos) << when;
     const std::string target = dir.Read("BOARD/WELCOME.BBS");
-    picked.insert(target.substr(target.find("\r\n") + 2));
+    ++picked[target.substr(target.find("\r\n") + 2)];
   }
-  EXPECT_GT(picked.size(), 1U) << "every day picked " << *picked.begin();
+  std::string counts;
+  for (const auto& [screen, times] : picked)
+    counts += screen.substr(0, 6) + " " + std::to_string(times) + " times\n";
+  EXPECT_EQ(picked.size(), 5U) << counts;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A board on a sick host: directories that are read-only or missing, a target that is a
-// directory, screens that cannot be read, a disk that fills up, a printer with no room. Each run
-// ends as the steps say, with the number on the console and the reason on standard error, and
-// leaves each display file as it was or replaced whole: a target is put in place only once
-// every new one is written.
+// directory, screens that cannot be read, a disk that fills up, a rename, a removal or a sync of
+// the board that fails, a printer with no room. Each run ends as the steps say, with the number
+// on the console and the reason on standard error, and leaves each display file as it was or
+// replaced whole: a target is put in place only once every new one is written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "support/process.h"
 #include "support/run_harness.h"
 #include "swap/credit_lines.h"
+#include "swap/swap_fixture.h"
 
 namespace talact::testing {
 namespace {
@@ -46,11 +47,16 @@ struct FaultCase {
   std::vector<InjectedFaults::Fault> faults;  // paths relative to the board's root
   void (*prepare)(RunHarness&);               // a real fault on the disk, or nullptr
   bool needs_permissions;  // the fault is made with permission bits, which root passes
-  int error;               // the number the run ends with
+  int error;               // the number the run ends with; 0: it goes on to its usual end
   const char* named;       // what the run's last line on standard error names
   const char* reason;      // the host's reason, on some line on standard error
   After bbs;
   After scr;
+  // Where a row pins them: the console after the title screen, line by line; the number of
+  // lines on standard error and the first of them, with the board's root taken out.
+  std::vector<std::string> output = {};
+  std::size_t lines = 0;
+  const char* first = nullptr;
 };
 
 void PrintTo(const FaultCase& param, std::ostream* out) { *out << param.name; }
@@ -105,19 +111,37 @@ TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetOldOrNew) {
   const RunResult result = RunOver(injected);
 
   EXPECT_EQ(result.status, 1);
-  const std::string shown =
-      param.error == kNoTargetFile ? "TARGET FILE DOES NOT EXIST." : FormatNumber(param.error);
-  const std::string last_row = shown.substr(0, shown.find_last_not_of(' ') + 1) + "\n";
-  EXPECT_TRUE(result.transcript.size() >= last_row.size() &&
-              result.transcript.substr(result.transcript.size() - last_row.size()) == last_row)
-      << result.transcript;
+  if (param.error != 0) {
+    const std::string shown =
+        param.error == kNoTargetFile ? "TARGET FILE DOES NOT EXIST." : FormatNumber(param.error);
+    const std::string last_row = shown.substr(0, shown.find_last_not_of(' ') + 1) + "\n";
+    EXPECT_TRUE(result.transcript.size() >= last_row.size() &&
+                result.transcript.substr(result.transcript.size() - last_row.size()) == last_row)
+        << result.transcript;
+  }
+  if (!param.output.empty()) {
+    EXPECT_TRUE(EndsWithSwapOutput(result.transcript, TranscriptOf(param.output)));
+  }
   ASSERT_FALSE(result.diagnostics.empty());
   const std::string& last = result.diagnostics.back();
-  EXPECT_EQ(last.rfind("error " + std::to_string(param.error) + ": ", 0), 0U) << last;
+  if (param.error != 0) {
+    EXPECT_EQ(last.rfind("error " + std::to_string(param.error) + ": ", 0), 0U) << last;
+  }
   EXPECT_NE(last.find(harness.dir.Path(param.named)), std::string::npos) << last;
   std::string all;
   for (const auto& line : result.diagnostics) all += line + "\n";
   EXPECT_NE(all.find(param.reason), std::string::npos) << all;
+  if (param.lines != 0) {
+    EXPECT_EQ(result.diagnostics.size(), param.lines) << all;
+  }
+  if (param.first != nullptr) {
+    std::string first = result.diagnostics.front();
+    for (auto at = first.find(harness.dir.path() + "/"); at != std::string::npos;
+         at = first.find(harness.dir.path() + "/")) {
+      first.erase(at, harness.dir.path().size() + 1);
+    }
+    EXPECT_EQ(first, param.first);
+  }
 
   ExpectTarget("BOARD/WELCOME.BBS", param.bbs, kOldBbs, "xmas.BBS", kBbsCredit);
   ExpectTarget("BOARD/WELCOME.SCR", param.scr, kOldScr, "xmas.SCR", kScrCredit);
@@ -144,11 +168,17 @@ void MakeScrTargetADirectory(RunHarness& harness) {
   std::filesystem::remove(harness.dir.Path("BOARD/WELCOME.SCR"));
   harness.dir.MakeDir("BOARD/WELCOME.SCR");
 }
+void TurnAnsiOff(RunHarness& harness) { harness.WriteConfig(StandardConfig({}, /*ansi=*/false)); }
 void MakeBoardReadOnly(RunHarness& harness) {
   std::filesystem::permissions(harness.dir.Path("BOARD"), std::filesystem::perms(0555));
 }
 void MakeScreenUnreadable(RunHarness& harness) {
   std::filesystem::permissions(harness.dir.Path("HOL/xmas.BBS"), std::filesystem::perms::none);
+}
+
+// The console of a holiday run up to its credit step, which says how it ends.
+std::vector<std::string> HolidayOutput(const std::string& credits) {
+  return {"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...", credits};
 }
 
 // A copy that fails is reported on its own line, and the credit step then finds the .BBS
@@ -208,6 +238,18 @@ const FaultCase kFaultCases[] = {
      "Permission denied",
      After::kOld,
      After::kOld},
+    {"NoRoomForTheBbsTarget",
+     {{Job::kOpenWrite, "BOARD/WELCOME.BBS", ENOSPC}},
+     nullptr,
+     false,
+     kNoTargetFile,
+     "BOARD/WELCOME.BBS",
+     "No space left on device",
+     After::kOld,
+     After::kOld,
+     HolidayOutput("TARGET FILE DOES NOT EXIST."),
+     2,
+     "cannot copy HOL/xmas.BBS to BOARD/WELCOME.BBS: BOARD/WELCOME.BBS: No space left on device"},
     {"DiskFullDuringTheCopies",
      {{Job::kWrite, "BOARD/", ENOSPC, 10}},
      nullptr,
@@ -235,7 +277,8 @@ const FaultCase kFaultCases[] = {
      "BOARD/WELCOME.BBS",
      "No space left on device",
      After::kOld,
-     After::kOld},
+     After::kOld,
+     HolidayOutput("TARGET FILE DOES NOT EXIST.")},
     {"ScrTargetNotReachingTheDisk",
      {{Job::kFinish, "BOARD/WELCOME.SCR", EIO}},
      nullptr,
@@ -263,7 +306,37 @@ const FaultCase kFaultCases[] = {
      "BOARD/WELCOME.SCR",
      "Input/output error",
      After::kCredited,
-     After::kOld},
+     After::kOld,
+     HolidayOutput("#1 DONE, TARGET FILE DOES NOT EXIST."),
+     2,
+     "cannot replace BOARD/WELCOME.SCR: Input/output error"},
+    // A target left out goes after the other is in place; a removal that fails is reported and
+    // fails the run, after the console's usual end.
+    {"LeftOutTargetThatCannotBeRemoved",
+     {{Job::kRemove, "BOARD/WELCOME.SCR", EACCES}},
+     TurnAnsiOff,
+     false,
+     0,
+     "BOARD/WELCOME.SCR",
+     "Permission denied",
+     After::kCredited,
+     After::kOld,
+     {"XMAS.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"},
+     1,
+     "cannot remove BOARD/WELCOME.SCR: Permission denied"},
+    // The targets are new, but whether they reached the disk is not known: the run says so.
+    {"BoardDirectoryThatCannotBeSynced",
+     {{Job::kSync, "BOARD", EIO}},
+     nullptr,
+     false,
+     0,
+     "BOARD",
+     "Input/output error",
+     After::kCredited,
+     After::kCredited,
+     HolidayOutput("#1 DONE, #2 DONE."),
+     1,
+     "cannot sync BOARD/: Input/output error"},
     // Directories that are not there or cannot be searched, and a target that is one: the run
     // ends before it writes anything.
     {"UnsearchableScreenDirectory",

@@ -1,9 +1,12 @@
 // Whole swap runs on a holiday: the copy of today's screens over the old targets with its
-// fallbacks and errors, and the credit step behind them.
+// fallbacks, and the credit step behind them. A disk that fails them is in the fault table of
+// the hardening tests.
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "swap/credit_lines.h"
 #include "swap/swap_fixture.h"
@@ -25,66 +28,7 @@ class HolidayRunTest : public SwapRunTest {
     harness.dir.Write("BOARD/WELCOME.BBS", kOldBbs);
     harness.dir.Write("BOARD/WELCOME.SCR", kOldScr);
   }
-  void ExpectOldTargets() {
-    EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR") << "no temporary left";
-    EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kOldBbs);
-    EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kOldScr);
-  }
 };
-
-TEST_F(HolidayRunTest, CopiesBothHolidayScreensAndCreditsThem) {
-  WriteOldTargets();
-  const auto result = RunOn(kChristmas);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
-                                               "Adding credits to file...", "#1 DONE, #2 DONE."})));
-  EXPECT_TRUE(result.diagnostics.empty());
-  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
-  EXPECT_EQ(harness.dir.Read("HOL/xmas.BBS"),
-            CrLf({"first line of xmas.BBS", "picture of xmas.BBS"}))
-      << "the screen itself is left alone";
-}
-
-TEST_F(HolidayRunTest, MissingHolidayScrFallsBackOnTheDefaultScr) {
-  std::remove(harness.dir.Path("HOL/xmas.SCR").c_str());
-  const auto result = RunOn(kChristmas);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 TranscriptOf({"XMAS.BBS", "TALACT.SCR", "One moment please...",
-                                               "Adding credits to file...", "#1 DONE, #2 DONE."})));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kDefaultScrCredited);
-}
-
-TEST_F(HolidayRunTest, MissingHolidayBbsIsReplacedByTheDefaultAndItsScrStillLookedFor) {
-  std::remove(harness.dir.Path("HOL/xmas.BBS").c_str());
-  const auto result = RunOn(kChristmas);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      TranscriptOf({"xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "XMAS.SCR",
-                    "One moment please...", "Adding credits to file...", "#1 DONE, #2 DONE."})));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), kDefaultBbsCredited);
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
-}
-
-// The default ANSI screen is optional: a day without any .SCR screen is no failure.
-TEST_F(HolidayRunTest, NoScrScreenAtAllRemovesTheScrTargetAndCreditsOnlyTheBbs) {
-  WriteOldTargets();
-  std::remove(harness.dir.Path("HOL/xmas.SCR").c_str());
-  std::remove(harness.dir.Path("HOL/TALACT.SCR").c_str());
-  const auto result = RunOn(kChristmas);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"})));
-  EXPECT_TRUE(result.diagnostics.empty()) << result.diagnostics[0];
-  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS");
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
-}
 
 TEST_F(HolidayRunTest, AnsiOffRemovesTheOldScrTargetAndDoesNotReplaceIt) {
   SetUpBoard({}, /*ansi=*/false);
@@ -100,18 +44,117 @@ TEST_F(HolidayRunTest, AnsiOffRemovesTheOldScrTargetAndDoesNotReplaceIt) {
   EXPECT_EQ(result.screen->CursorColumn(), 10);
 }
 
-TEST_F(HolidayRunTest, MissingDefaultScreenEndsTheRunWithTheTargetsAsTheyWere) {
+// What a target holds after the run.
+enum class Holds : std::uint8_t {
+  kOld,      // yesterday's screen
+  kHoliday,  // today's holiday screen with the credit line
+  kDefault,  // the default screen with the credit line
+  kNothing,  // the target is gone
+};
+
+// Runs on Christmas Day over the old targets that differ only in the screens taken away.
+struct ScreensCase {
+  const char* name;
+  std::vector<std::string> removed;  // from HOL/
+  int status;
+  std::vector<std::string> output;
+  Holds bbs;
+  Holds scr;
+  std::vector<std::string> named;  // what each line on standard error names, below the root
+};
+
+void PrintTo(const ScreensCase& param, std::ostream* out) { *out << param.name; }
+
+class ScreensRunTest : public HolidayRunTest, public ::testing::WithParamInterface<ScreensCase> {
+ protected:
+  // The names in HOL/ with what each holds.
+  [[nodiscard]] std::string Screens() const {
+    std::string screens;
+    for (const auto& name : Split(harness.dir.List("HOL"), " ")) {
+      screens += name + ": " + harness.dir.Read("HOL/" + name) + "\n";
+    }
+    return screens;
+  }
+};
+
+TEST_P(ScreensRunTest, CopiesWhatIsThereAndFallsBackForTheRest) {
+  const ScreensCase& param = GetParam();
   WriteOldTargets();
-  std::remove(harness.dir.Path("HOL/TALACT.BBS").c_str());
+  for (const auto& screen : param.removed) std::remove(harness.dir.Path("HOL/" + screen).c_str());
+  const std::string screens = Screens();
   const auto result = RunOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 TranscriptOf({"TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"})));
-  ExpectOldTargets();
-  ASSERT_EQ(result.diagnostics.size(), 1U);
-  EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("HOL/TALACT.BBS")), std::string::npos)
-      << result.diagnostics[0];
+  EXPECT_EQ(result.status, param.status);
+  EXPECT_TRUE(EndsWithSwapOutput(result.transcript, TranscriptOf(param.output)));
+  ASSERT_EQ(result.diagnostics.size(), param.named.size()) << TranscriptOf(result.diagnostics);
+  for (std::size_t i = 0; i < param.named.size(); ++i) {
+    EXPECT_NE(result.diagnostics[i].find(harness.dir.Path(param.named[i])), std::string::npos)
+        << result.diagnostics[i];
+  }
+
+  std::string board;  // no temporary left, no target but those kept
+  const auto expect = [&](const std::string& target, Holds holds, const std::string& old_bytes,
+                          const std::string& holiday, const std::string& fallback) {
+    if (holds == Holds::kNothing) return;
+    board += (board.empty() ? "" : " ") + target;
+    const std::string bytes = harness.dir.Read("BOARD/" + target);
+    EXPECT_EQ(bytes, holds == Holds::kOld       ? old_bytes
+                     : holds == Holds::kHoliday ? holiday
+                                                : fallback)
+        << target;
+  };
+  expect("WELCOME.BBS", param.bbs, kOldBbs, Credited("xmas.BBS", kBbsCredit), kDefaultBbsCredited);
+  expect("WELCOME.SCR", param.scr, kOldScr, Credited("xmas.SCR", kScrCredit), kDefaultScrCredited);
+  EXPECT_EQ(harness.dir.List("BOARD"), board);
+  EXPECT_EQ(Screens(), screens) << "the screens themselves are left alone";
 }
+
+const ScreensCase kScreensCases[] = {
+    {"BothHolidayScreens",
+     {},
+     0,
+     {"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
+      "#1 DONE, #2 DONE."},
+     Holds::kHoliday,
+     Holds::kHoliday,
+     {}},
+    {"HolidayScrMissing",
+     {"xmas.SCR"},
+     0,
+     {"XMAS.BBS", "TALACT.SCR", "One moment please...", "Adding credits to file...",
+      "#1 DONE, #2 DONE."},
+     Holds::kHoliday,
+     Holds::kDefault,
+     {"HOL/xmas.SCR"}},
+    // The default stands in for the holiday's .BBS screen, and its .SCR screen is still looked
+    // for.
+    {"HolidayBbsMissing",
+     {"xmas.BBS"},
+     0,
+     {"xmas.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "XMAS.SCR",
+      "One moment please...", "Adding credits to file...", "#1 DONE, #2 DONE."},
+     Holds::kDefault,
+     Holds::kHoliday,
+     {"HOL/xmas.BBS"}},
+    // The default ANSI screen is optional: a day without any .SCR screen is no failure, and the
+    // .SCR target goes.
+    {"NoScrScreenAtAll",
+     {"xmas.SCR", "TALACT.SCR"},
+     0,
+     {"XMAS.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"},
+     Holds::kHoliday,
+     Holds::kNothing,
+     {}},
+    {"DefaultBbsMissing",
+     {"TALACT.BBS"},
+     1,
+     {"TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"},
+     Holds::kOld,
+     Holds::kOld,
+     {"HOL/TALACT.BBS"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensRunTest, ::testing::ValuesIn(kScreensCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A screen of 0 bytes counts as absent, and stays in the screen directory.
 struct EmptyScreenCase {
@@ -183,92 +226,6 @@ TEST_F(HolidayRunTest, SecondRunOnTheSameDayGivesTheSameTargets) {
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), bbs);
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), scr);
   EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
-}
-
-// A target is put in place only once both are written, so a failed copy leaves both as they
-// were, and the credit step finds the first one not replaced.
-TEST_F(HolidayRunTest, FailedCopyIsReportedOnceAndLeavesBothTargets) {
-  WriteOldTargets();
-  faulty.faults.push_back(
-      {InjectedFaults::Job::kOpenWrite, harness.dir.Path("BOARD/WELCOME.BBS"), ENOSPC});
-  const auto result = RunFaultyOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
-                    "TARGET FILE DOES NOT EXIST."})));
-  ASSERT_EQ(result.diagnostics.size(), 2U);  // the copy's line, then the end of the run
-  EXPECT_NE(result.diagnostics[0].find(harness.dir.Path("BOARD/WELCOME.BBS")), std::string::npos)
-      << result.diagnostics[0];
-  EXPECT_NE(result.diagnostics[0].find("No space left on device"), std::string::npos)
-      << result.diagnostics[0];
-  ExpectOldTargets();
-}
-
-TEST_F(HolidayRunTest, WriteThatFailsHalfwayLeavesBothTargetsAndNoTemporary) {
-  WriteOldTargets();
-  faulty.faults.push_back(
-      {InjectedFaults::Job::kWrite, harness.dir.Path("BOARD/WELCOME.SCR"), ENOSPC, 10});
-  const auto result = RunFaultyOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
-                    "TARGET FILE DOES NOT EXIST."})));
-  ExpectOldTargets();
-}
-
-// The .BBS target is in place before the rename of the .SCR one fails: the console says so.
-TEST_F(HolidayRunTest, FailedRenameOfTheSecondTargetLeavesItOld) {
-  WriteOldTargets();
-  faulty.faults.push_back(
-      {InjectedFaults::Job::kCommit, harness.dir.Path("BOARD/WELCOME.SCR"), EIO});
-  const auto result = RunFaultyOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...", "Adding credits to file...",
-                    "#1 DONE, TARGET FILE DOES NOT EXIST."})));
-  ASSERT_EQ(result.diagnostics.size(), 2U);
-  EXPECT_NE(result.diagnostics[0].find("cannot replace " + harness.dir.Path("BOARD/WELCOME.SCR")),
-            std::string::npos)
-      << result.diagnostics[0];
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kOldScr);
-  EXPECT_EQ(harness.dir.List("BOARD"), "WELCOME.BBS WELCOME.SCR");
-}
-
-// A target left out is removed after the other is in place; a removal that fails is reported
-// and fails the run, after the console's usual end.
-TEST_F(HolidayRunTest, FailedRemovalOfALeftOutTargetIsReportedAndFailsTheRun) {
-  SetUpBoard({}, /*ansi=*/false);
-  WriteOldTargets();
-  faulty.faults.push_back(
-      {InjectedFaults::Job::kRemove, harness.dir.Path("BOARD/WELCOME.SCR"), EACCES});
-  const auto result = RunFaultyOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(
-      result.transcript,
-      TranscriptOf({"XMAS.BBS", "One moment please...", "Adding credits to file...", "#1 DONE,"})));
-  ASSERT_EQ(result.diagnostics.size(), 1U);
-  EXPECT_EQ(result.diagnostics[0],
-            "cannot remove " + harness.dir.Path("BOARD/WELCOME.SCR") + ": Permission denied");
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), kOldScr);
-}
-
-// The targets are new, but whether they reached the disk is not known: the run says so.
-TEST_F(HolidayRunTest, BoardDirectoryThatCannotBeSyncedFailsTheRunAfterItsEnd) {
-  faulty.faults.push_back({InjectedFaults::Job::kSync, harness.dir.Path("BOARD"), EIO});
-  const auto result = RunFaultyOn(kChristmas);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(EndsWithSwapOutput(result.transcript,
-                                 TranscriptOf({"XMAS.BBS", "XMAS.SCR", "One moment please...",
-                                               "Adding credits to file...", "#1 DONE, #2 DONE."})));
-  ASSERT_EQ(result.diagnostics.size(), 1U);
-  EXPECT_EQ(result.diagnostics[0],
-            "cannot sync " + harness.dir.Path("BOARD") + "/: Input/output error");
-  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
 }
 
 }  // namespace

@@ -101,13 +101,12 @@ TEST_P(RefusedTest, OneLineStatusTwoAndNoFileReadOrChanged) {
   EXPECT_EQ(result.err.rfind("talact: ", 0), 0U) << result.err;
   EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
   EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
-  if (traced) {
-    const std::string trace = dir.Read("trace");
-    for (const char* name : {"TALACT.", "ONOFF", "ADDHOL", "HOL/", "BOARD"}) {
-      EXPECT_EQ(trace.find(name), std::string::npos) << name << " was looked at:\n" << trace;
-    }
-  }
   EXPECT_EQ(TakeSnapshot(board), before);
+  if (!traced) GTEST_SKIP() << "strace cannot trace here: the names looked at are not checked";
+  const std::string trace = dir.Read("trace");
+  for (const char* name : {"TALACT.", "ONOFF", "ADDHOL", "HOL/", "BOARD"}) {
+    EXPECT_EQ(trace.find(name), std::string::npos) << name << " was looked at:\n" << trace;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedTest, ::testing::ValuesIn(kRefusedCases),
@@ -162,13 +161,12 @@ TEST(OptionsBinaryTest, DryRunSaysWhatItWouldDoAndChangesNothing) {
   EXPECT_EQ(bonfire.out, "");
   EXPECT_EQ(bonfire.err, BonfireWarnings(board));
   EXPECT_EQ(TakeSnapshot(board), before);
-  if (traced) {
-    for (const char* trace : {"trace", "quiet-trace"}) {
-      const std::string calls_made = dir.Read(trace);
-      for (const char* change : {"flock(", "O_WRONLY", "O_RDWR", "O_CREAT", "rename", "unlink",
-                                 "mkdir", " link(", " linkat(", "chmod", "chown", "truncate"}) {
-        EXPECT_EQ(calls_made.find(change), std::string::npos) << change << " in:\n" << calls_made;
-      }
+  if (!traced) GTEST_SKIP() << "strace cannot trace here: the calls made are not checked";
+  for (const char* trace : {"trace", "quiet-trace"}) {
+    const std::string calls_made = dir.Read(trace);
+    for (const char* change : {"flock(", "O_WRONLY", "O_RDWR", "O_CREAT", "rename", "unlink",
+                               "mkdir", " link(", " linkat(", "chmod", "chown", "truncate"}) {
+      EXPECT_EQ(calls_made.find(change), std::string::npos) << change << " in:\n" << calls_made;
     }
   }
 }

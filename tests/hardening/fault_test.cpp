@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "support/injected_faults.h"
 #include "support/process.h"
 #include "support/run_harness.h"
+#include "support/unprivileged.h"
 #include "swap/credit_lines.h"
 #include "swap/swap_fixture.h"
 
@@ -46,7 +48,7 @@ struct FaultCase {
   const char* name;
   std::vector<InjectedFaults::Fault> faults;  // paths relative to the board's root
   void (*prepare)(RunHarness&);               // a real fault on the disk, or nullptr
-  bool needs_permissions;  // the fault is made with permission bits, which root passes
+  bool needs_permissions;  // the fault is made with permission bits, which stop no root run
   int error;               // the number the run ends with; 0: it goes on to its usual end
   const char* named;       // what the run's last line on standard error names
   const char* reason;      // the host's reason, on some line on standard error
@@ -75,6 +77,22 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
     harness.clock.Set(kChristmas);
     return harness.RunOver(files);
   }
+  // The same run in a child process as a user whom permission bits stop; nothing when it could
+  // not be made (the test is skipped or failed).
+  std::optional<RunResult> RunUnprivilegedOver(FileSystem& files) {
+    const auto texts = AsUnprivileged(harness.dir.path(), [&] {
+      const RunResult run = RunOver(files);
+      std::vector<std::string> packed = {std::to_string(run.status), run.transcript};
+      packed.insert(packed.end(), run.diagnostics.begin(), run.diagnostics.end());
+      return packed;
+    });
+    if (!texts) return std::nullopt;
+    RunResult result;
+    result.status = std::stoi(texts->at(0));
+    result.transcript = texts->at(1);
+    result.diagnostics.assign(texts->begin() + 2, texts->end());
+    return result;
+  }
 
   void ExpectTarget(const std::string& relative, After after, const std::string& old_bytes,
                     const std::string& screen, std::string_view credit) {
@@ -99,16 +117,20 @@ class FaultTest : public ::testing::TestWithParam<FaultCase> {
 
 TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetOldOrNew) {
   const FaultCase& param = GetParam();
-  if (param.needs_permissions && ::geteuid() == 0) {
-    GTEST_SKIP() << "permission bits do not stop root; the injected cases stand in for this one";
-  }
   if (param.prepare != nullptr) param.prepare(harness);
   for (auto fault : param.faults) {
     fault.path_prefix = harness.dir.Path(fault.path_prefix);
     injected.faults.push_back(fault);
   }
   const Snapshot before = TakeSnapshot(harness.dir.path());
-  const RunResult result = RunOver(injected);
+  std::optional<RunResult> run;
+  if (param.needs_permissions) {
+    run = RunUnprivilegedOver(injected);
+    if (!run) return;
+  } else {
+    run = RunOver(injected);
+  }
+  const RunResult& result = *run;
 
   EXPECT_EQ(result.status, 1);
   if (param.error != 0) {

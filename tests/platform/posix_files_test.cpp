@@ -12,6 +12,7 @@
 #include "support/error_number.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace talact {
 namespace {
@@ -91,10 +92,15 @@ TEST_F(PosixFilesTest, FailedCopyLeavesTheTargetAndNoTemporary) {
 }
 
 TEST_F(PosixFilesTest, ReadOnlyDirectoryRaisesPermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   dir.Write("ro/x", "old");
   ::chmod(dir.Path("ro").c_str(), 0555);
-  EXPECT_ERROR_NUMBER(CopyThrough(dir.Path("ro/x"), dir.Path("ro/x")), kPermissionDenied);
+  // Root writes anywhere: the copy is made by a user whom the mode stops.
+  const auto number = testing::AsUnprivileged(dir.path(), [&] {
+    return std::vector{std::to_string(
+        testing::ErrorNumberOf([&] { CopyThrough(dir.Path("ro/x"), dir.Path("ro/x")); }))};
+  });
+  if (!number) return;
+  EXPECT_EQ(number->at(0), std::to_string(kPermissionDenied));
   EXPECT_EQ(dir.Read("ro/x"), "old");
 }
 

@@ -3,7 +3,9 @@
 # the packaged program carries the hardening of Debian's builds, the changelog's version is the
 # package's. Then installs it, checks that `talact --version` runs from PATH, that `man -w talact`
 # finds the manual page and that the page and the installed systemd units pass their checks, and
-# removes the package again, also when a check fails. Needs root (or sudo) for apt-get.
+# removes the package again, also when a check fails. A talact package that was installed before
+# is put back as it was: a copy of it is made first (dpkg-repack). Needs root (or sudo) for
+# apt-get.
 # Usage: tests/packaging/check-deb.sh BUILD_DIR
 set -euo pipefail
 
@@ -30,10 +32,23 @@ sudo=""
 [[ $(id -u) == 0 ]] || sudo=sudo
 out=$(mktemp -d)
 installed=""
+earlier=""      # the version of the package installed before the check, if one was
+earlier_deb=""  # a copy of it, to put back
 cleanup() {
   if [[ -n $installed ]]; then
     $sudo apt-get -o DPkg::Lock::Timeout=600 remove -y -qq "$installed" </dev/null >/dev/null ||
       echo "check-deb: could not remove $installed" >&2
+  fi
+  if [[ -n $earlier_deb ]]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --reinstall \
+      --allow-downgrades "$earlier_deb" </dev/null >/dev/null || true
+    [[ ! -f $out/earlier-auto ]] || $sudo apt-mark auto "$name" >/dev/null || true
+    if [[ $(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null) != \
+      "install ok installed $earlier" ]]; then
+      echo "check-deb: FAILED to put $name $earlier back; its copy is $earlier_deb" >&2
+      exit 1
+    fi
+    echo "check-deb: $name $earlier is installed again, as it was before"
   fi
   rm -rf "$out"
 }
@@ -70,10 +85,28 @@ changelog=$(dpkg-parsechangelog -l "$repo/doc/changelog" -S Version)
 [[ $changelog == "$(dpkg-deb -f "$deb" Version)" ]] ||
   fail "doc/changelog is at $changelog, the package at $(dpkg-deb -f "$deb" Version)"
 
+# A package of the name that is installed already is copied, to be put back at the end.
+if [[ $(dpkg-query -W -f='${Status}' "$name" 2>/dev/null) == "install ok installed" ]]; then
+  version_before=$(dpkg-query -W -f='${Version}' "$name")
+  "$repo/scripts/setup" dpkg-repack
+  if apt-mark showauto "$name" | grep -qx "$name"; then touch "$out/earlier-auto"; fi
+  mkdir "$out/earlier"
+  (cd "$out/earlier" && $sudo dpkg-repack "$name" >"$out/repack.log" 2>&1) || {
+    cat "$out/repack.log" >&2
+    fail "cannot copy the installed $name $version_before to put it back afterwards"
+  }
+  copies=("$out"/earlier/*.deb)
+  ((${#copies[@]} == 1)) || fail "dpkg-repack made ${#copies[@]} packages of $name"
+  earlier=$version_before earlier_deb=${copies[0]}
+  echo "check-deb: $name $earlier was installed; a copy of it goes back at the end"
+fi
+
 installed=$name
-# apt-get waits for a dpkg lock that another install holds; dpkg -i would fail at once.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" \
-  </dev/null >/dev/null || fail "installing $deb"
+# apt-get waits for a dpkg lock that another install holds; dpkg -i would fail at once. The
+# package goes in over one of its name, of whatever version.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --reinstall \
+  --allow-downgrades "$deb" </dev/null >/dev/null || fail "installing $deb"
+cmp -s /usr/bin/talact "$out/talact" || fail "/usr/bin/talact is not the program of $deb"
 
 binary=$(command -v talact) || fail "talact is not on PATH after the install"
 [[ $binary == /usr/bin/talact ]] || fail "talact found at $binary, not /usr/bin/talact"

@@ -5,27 +5,63 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "app/run.h"
 
 namespace talact {
 namespace {
 
-enum class Option : std::uint8_t { kDate, kDryRun, kDirectory, kQuiet, kHelp, kVersion };
+enum class Option : std::uint8_t {
+  kDate,
+  kDryRun,
+  kDirectory,
+  kQuiet,
+  kHelp,
+  kVersion,
+  kShow,
+  kPreview,
+  kColor,
+};
 
 struct OptionName {
   char short_name;  // '\0' for a long option only
   std::string_view long_name;
   bool takes_value;
   Option option;
+  bool value_after_equals = false;  // "--name" alone, or "--name=value"
 };
 
-constexpr std::array<OptionName, 6> kOptions = {{
+constexpr std::array<OptionName, 9> kOptions = {{
     {'d', "date", true, Option::kDate},
     {'n', "dry-run", false, Option::kDryRun},
     {'C', "directory", true, Option::kDirectory},
     {'q', "quiet", false, Option::kQuiet},
     {'h', "help", false, Option::kHelp},
     {'\0', "version", false, Option::kVersion},
+    {'\0', "show", false, Option::kShow},
+    {'\0', "preview", true, Option::kPreview},
+    {'\0', "color", false, Option::kColor, true},
 }};
+
+// GNU's words for --color=WHEN; a bare --color is always.
+std::optional<ColorWhen> ColorWhenOf(std::string_view value) {
+  for (const auto& [word, when] : std::initializer_list<std::pair<std::string_view, ColorWhen>>{
+           {"", ColorWhen::kAlways},
+           {"always", ColorWhen::kAlways},
+           {"yes", ColorWhen::kAlways},
+           {"force", ColorWhen::kAlways},
+           {"never", ColorWhen::kNever},
+           {"no", ColorWhen::kNever},
+           {"none", ColorWhen::kNever},
+           {"auto", ColorWhen::kAuto},
+           {"tty", ColorWhen::kAuto},
+           {"if-tty", ColorWhen::kAuto}}) {
+    if (value == word) return when;
+  }
+  return std::nullopt;
+}
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
@@ -55,6 +91,26 @@ void Apply(const OptionName& option, std::string_view value, CommandLine& line) 
       return;
     case Option::kVersion:
       line.request = CommandLine::Request::kVersion;
+      return;
+    case Option::kShow:
+      line.options.show = line.options.dry_run = true;
+      return;
+    case Option::kPreview:
+      if (value.empty()) {
+        line.error = "option '--preview' requires a directory";
+        return;
+      }
+      line.options.preview = std::string(value);
+      line.options.dry_run = true;
+      return;
+    case Option::kColor:
+      if (const auto when = ColorWhenOf(value)) {
+        line.options.color = *when;
+      } else {
+        line.error = "invalid argument " + Quoted(value) +
+                     " for '--color': use always, never or auto (or yes, force, no, none, "
+                     "tty, if-tty)";
+      }
       return;
   }
 }
@@ -96,7 +152,7 @@ void ReadLong(const std::vector<std::string>& arguments, std::size_t& at, Comman
   const OptionName* option = FindLong(body.substr(0, equals), word, line.error);
   if (option == nullptr) return;
   if (equals != std::string_view::npos) {
-    if (!option->takes_value) {
+    if (!option->takes_value && !option->value_after_equals) {
       line.error = "option " + Quoted(LongName(*option)) + " doesn't allow an argument";
       return;
     }
@@ -161,6 +217,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else {
       ReadShort(arguments, at, line);
     }
+  }
+  if (!Done(line) && (line.options.show || line.options.preview) && IsReport(line.words)) {
+    line.error = std::string(line.options.show ? "--show" : "--preview") +
+                 " is for a swap run, not for LIST or CHECK";
   }
   if (!line.error.empty()) line.error += "; see 'talact --help'";
   return line;

@@ -1,11 +1,15 @@
 // talact: puts today's holiday screens in place of the board's display files.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/run.h"
 #include "app/usage.h"
+#include "platform/posix_folder_writer.h"
 #include "platform/posix_host.h"
+#include "platform/posix_terminal.h"
 #include "platform/standard_output.h"
 
 int main(int argc, char** argv) {
@@ -31,8 +35,15 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   {
-    talact::PosixHost host(out);
-    status = talact::Run(host.platform(), line.words, line.options);
+    talact::PosixHost host(out, line.options.color);
+    talact::PosixFolderWriter folder;
+    const talact::PosixEnvironment environment;
+    talact::PreviewOutputs outputs;
+    outputs.drawings = [&out](std::string_view bytes) { out.Write(bytes); };
+    outputs.style = {talact::LocaleCharset(environment),
+                     talact::StandardOutputStyle(environment, line.options.color).colors};
+    outputs.folder = &folder;
+    status = talact::Run(host.platform(), line.words, line.options, std::move(outputs));
   }
   // A report that nobody reads to the end did no harm; a swap run says its console was lost.
   return out.Finish(status, talact::IsReport(line.words));

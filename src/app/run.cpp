@@ -1,10 +1,16 @@
 #include "app/run.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "app/setup_steps.h"
 #include "calendar/today_date.h"
 #include "core/text_case.h"
+#include "preview/day_targets.h"
+#include "preview/drawn_targets.h"
+#include "preview/preview_folder.h"
+#include "preview/preview_writer.h"
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
 #include "reports/title_screen.h"
@@ -35,18 +41,45 @@ Command CommandOf(const std::string& tail) {
   return Command::kSwap;
 }
 
-void SwapScreens(RunContext& run, bool dry_run) {
-  ShowTitleScreen(run.console, run.state.Settings, ReadTodayTexts(run.state.DateText));
-  BuildHolidayTable(run);
-  if (dry_run) {
-    PreviewTodaySwap(run);
-  } else {
-    SwapTodayScreens(run);
+// The dry run's day drawn: on standard output (--show), into a preview directory (--preview),
+// its findings on standard error.
+void DrawToday(RunContext& run, const BoardTargets& board, const RunOptions& options,
+               const PreviewOutputs& outputs, std::optional<PreviewFolder>& folder) {
+  const std::vector<PreviewDay> days = {TodayTargets(run, board)};
+  const std::vector<DrawnTarget> targets = DistinctTargets(days);
+  WarnFindings(run.trap, targets);
+  if (options.show && outputs.drawings) outputs.drawings(DayDrawings(days.front(), outputs.style));
+  if (folder) {
+    WritePreview(*folder, days, targets);
+    run.console.PrintText("Preview written to " + folder->path() + "/" + std::string(kPreviewPage),
+                          Ending::kNewline);
   }
 }
 
+void SwapScreens(RunContext& run, const RunOptions& options, const PreviewOutputs& outputs,
+                 std::optional<PreviewFolder>& folder) {
+  ShowTitleScreen(run.console, run.state.Settings, ReadTodayTexts(run.state.DateText));
+  BuildHolidayTable(run);
+  if (!options.dry_run) {
+    SwapTodayScreens(run);
+    return;
+  }
+  if (!options.show && !folder) {
+    PreviewTodaySwap(run);
+    return;
+  }
+  PreviewTodaySwap(
+      run, [&](const BoardTargets& board) { DrawToday(run, board, options, outputs, folder); });
+}
+
 // LIST and CHECK change no file, so a dry run changes nothing about them.
-void RunCommand(RunContext& run, Command command, bool dry_run) {
+void RunCommand(RunContext& run, Command command, const RunOptions& options,
+                const PreviewOutputs& outputs) {
+  // Before any file is read: a directory that cannot take the preview changes nothing.
+  std::optional<PreviewFolder> folder;
+  if (options.preview && outputs.folder != nullptr && command == Command::kSwap) {
+    folder.emplace(PreviewFolder::Check(*outputs.folder, *options.preview));
+  }
   LoadSetup(run);
   const RunState& state = run.state;
   switch (command) {
@@ -61,7 +94,7 @@ void RunCommand(RunContext& run, Command command, bool dry_run) {
                       state.HolidayCount);
       return;
     case Command::kSwap:
-      SwapScreens(run, dry_run);
+      SwapScreens(run, options, outputs, folder);
       return;
   }
 }
@@ -72,22 +105,24 @@ bool IsReport(const std::vector<std::string>& words) {
   return CommandOf(CommandTail(words)) != Command::kSwap;
 }
 
-CommandRun::CommandRun(const Platform& platform, const RunOptions& options)
+CommandRun::CommandRun(const Platform& platform, const RunOptions& options, PreviewOutputs outputs)
     : options_(options),
+      outputs_(std::move(outputs)),
       fixed_date_(options.date.value_or("")),
-      parts_({options.quiet ? silent_ : platform.console, platform.keyboard, platform.files,
-              platform.printer, options.date ? fixed_date_ : platform.clock, platform.random,
-              platform.diagnostics}) {}
+      // --show prints the drawings alone.
+      parts_({options.quiet || options.show ? silent_ : platform.console, platform.keyboard,
+              platform.files, platform.printer, options.date ? fixed_date_ : platform.clock,
+              platform.random, platform.diagnostics}) {}
 
 int CommandRun::Execute(const std::vector<std::string>& words) {
   const Command command = CommandOf(CommandTail(words));
-  return parts_.Execute([command, dry_run = options_.dry_run](RunContext& run) {
-    RunCommand(run, command, dry_run);
-  });
+  return parts_.Execute(
+      [this, command](RunContext& run) { RunCommand(run, command, options_, outputs_); });
 }
 
-int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options) {
-  CommandRun run(platform, options);
+int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options,
+        PreviewOutputs outputs) {
+  CommandRun run(platform, options, std::move(outputs));
   return run.Execute(words);
 }
 

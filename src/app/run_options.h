@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/posix_terminal.h"
+
 namespace talact {
 
 struct RunOptions {
@@ -13,6 +15,11 @@ struct RunOptions {
   bool dry_run = false;
   // Nothing on the console; errors and warnings still go to standard error.
   bool quiet = false;
+  // With the dry run: only the drawings of the screens it would put in place, on standard output.
+  bool show = false;
+  // With the dry run: a preview of the day written into this directory.
+  std::optional<std::string> preview;
+  ColorWhen color = ColorWhen::kAuto;
 };
 
 }  // namespace talact

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talact {
 
@@ -174,6 +175,28 @@ class Diagnostics {
  public:
   virtual ~Diagnostics() = default;
   virtual void Line(std::string_view text) = 0;
+};
+
+// A directory the run fills with files of its own (a preview), by host paths. Nothing in it is
+// followed: a symbolic link there is an entry like any other. Failures throw `ServiceError`.
+class FolderWriter {
+ public:
+  virtual ~FolderWriter() = default;
+  enum class Kind : std::uint8_t { kMissing, kFile, kDirectory, kLink, kOther };
+  // What `path` itself is, a link not followed.
+  [[nodiscard]] virtual Kind Look(const std::string& path) const = 0;
+  // The names in a directory, "." and ".." left out.
+  [[nodiscard]] virtual std::vector<std::string> Names(const std::string& directory) const = 0;
+  // Whether this process may make and remove files in `directory`.
+  [[nodiscard]] virtual bool Writable(const std::string& directory) const = 0;
+  // The bytes of a regular file of at most `limit` bytes; nothing for anything else.
+  [[nodiscard]] virtual std::optional<std::string> ReadSmall(const std::string& path,
+                                                             std::size_t limit) const = 0;
+  virtual void MakeDirectory(const std::string& path) = 0;
+  // Removes the entry itself: a link, never what it points at.
+  virtual void RemoveEntry(const std::string& path) = 0;
+  // A new file holding `bytes`, where nothing is.
+  virtual void WriteNew(const std::string& path, std::string_view bytes) = 0;
 };
 
 // Everything one run gets from its host.

@@ -104,8 +104,8 @@ void StandardErrorDiagnostics::Line(std::string_view text) {
   std::fprintf(stderr, "talact: %s\n", shown.c_str());
 }
 
-PosixHost::PosixHost(StandardOutput& out)
-    : console_(MakeStandardOutputSink(environment_, out)),
+PosixHost::PosixHost(StandardOutput& out, ColorWhen color)
+    : console_(MakeStandardOutputSink(environment_, out, color)),
       keyboard_(out),
       files_(environment_, CurrentDirectory()),
       printer_(environment_),

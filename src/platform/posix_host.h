@@ -45,7 +45,7 @@ class StandardErrorDiagnostics final : public Diagnostics {
 // The console writes to `out`, which the caller finishes once the run is over.
 class PosixHost {
  public:
-  explicit PosixHost(StandardOutput& out);
+  explicit PosixHost(StandardOutput& out, ColorWhen color = ColorWhen::kAuto);
   Platform& platform() { return platform_; }
 
  private:

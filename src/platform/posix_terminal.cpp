@@ -115,19 +115,30 @@ std::optional<std::string> PosixKeyboard::ReadLine() {
   return line;
 }
 
+OutputStyle StandardOutputStyle(const Environment& environment, ColorWhen when) {
+  OutputStyle style;
+  const bool terminal = ::isatty(STDOUT_FILENO) != 0;
+  style.escapes =
+      terminal && (when == ColorWhen::kAlways || environment.Get("TERM").value_or("") != "dumb");
+  const auto no_color = environment.Get("NO_COLOR");
+  style.colors = when == ColorWhen::kAlways ||
+                 (when == ColorWhen::kAuto && style.escapes && (!no_color || no_color->empty()));
+  return style;
+}
+
 std::unique_ptr<ConsoleSink> MakeStandardOutputSink(const Environment& environment,
-                                                    StandardOutput& out) {
+                                                    StandardOutput& out, ColorWhen when) {
   const Charset charset = LocaleCharset(environment);
   if (::isatty(STDOUT_FILENO) != 0) {
     const bool typed_at_terminal = ::isatty(STDIN_FILENO) != 0;
-    if (environment.Get("TERM").value_or("") == "dumb") {
+    const OutputStyle style = StandardOutputStyle(environment, when);
+    if (!style.escapes) {
       return std::make_unique<PlainConsoleSink>(
           PlainConsoleSink::ForDumbTerminal(WriterOf(out), charset, typed_at_terminal));
     }
     AnsiConsoleSink::Options options;
     options.charset = charset;
-    const auto no_color = environment.Get("NO_COLOR");
-    options.color = !no_color || no_color->empty();
+    options.color = style.colors;
     options.terminal_echoes = typed_at_terminal;
     return std::make_unique<AnsiConsoleSink>(WriterOf(out), options);
   }

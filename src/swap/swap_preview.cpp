@@ -125,7 +125,7 @@ class Preview {
 
 }  // namespace
 
-void PreviewTodaySwap(RunContext& run) {
+void PreviewTodaySwap(RunContext& run, const std::function<void(const BoardTargets&)>& then) {
   run.console.PrintText("Dry run: what a swap run would do; no file is changed.", Ending::kNewline);
   // Before any screen, as in the real run, which locks the board directory first.
   const BoardTargets board = LocateTargets(run, BoardDirectory(run));
@@ -144,6 +144,7 @@ void PreviewTodaySwap(RunContext& run) {
       preview.Plan(plan, kPickIndent, screen.path);
     }
   }
+  if (then) then(board);
   preview.End();
 }
 

@@ -1,7 +1,10 @@
 // A swap run that changes no file and says what it would do.
 #pragma once
 
+#include <functional>
+
 #include "run/run_context.h"
+#include "swap/board_targets.h"
 
 namespace talact {
 
@@ -14,6 +17,9 @@ namespace talact {
 // Ends the run (status 1) where the real run would fail, or could fail with some pick: a
 // missing default screen (253, after the other lines), a screen that cannot be read, a
 // directory that is not there (at once, as the real run).
-void PreviewTodaySwap(RunContext& run);
+//
+// `then`, when given, runs once the lines are shown and before the run ends, with the targets.
+void PreviewTodaySwap(RunContext& run,
+                      const std::function<void(const BoardTargets&)>& then = nullptr);
 
 }  // namespace talact

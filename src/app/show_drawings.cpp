@@ -1,0 +1,61 @@
+#include "app/show_drawings.h"
+
+#include <array>
+
+namespace talact {
+namespace {
+
+// The PC's colour numbers (blue before red) to ANSI's.
+constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string Sgr(const Cell& cell) {
+  const auto code = [](int color, int dark, int bright) {
+    return std::to_string((color < 8 ? dark : bright) +
+                          kAnsiOf[static_cast<std::size_t>(color & 7)]);
+  };
+  return "\x1b[0;" + code(cell.foreground, 30, 90) + ";" + code(cell.background, 40, 100) + "m";
+}
+
+}  // namespace
+
+std::string DrawingRows(const Drawing& drawing, const DrawingStyle& style) {
+  std::string out;
+  std::string glyphs;
+  for (const DrawnRow& row : drawing.rows) {
+    std::size_t at = 0;
+    while (at < row.size()) {
+      const Cell& first = row[at];
+      glyphs.clear();
+      for (; at < row.size() && row[at].foreground == first.foreground &&
+             row[at].background == first.background;
+           ++at) {
+        glyphs.push_back(static_cast<char>(row[at].byte));
+      }
+      if (style.colors) out += Sgr(first);
+      AppendCp437ForDisplay(out, glyphs, style.charset);
+    }
+    if (style.colors) out += "\x1b[0m";
+    out += '\n';
+  }
+  return out;
+}
+
+std::string DayDrawings(const PreviewDay& day, const DrawingStyle& style) {
+  std::string out;
+  for (const DayChoice& choice : day.choices) {
+    for (const WouldBeTarget& target : choice.targets) {
+      // Named as the dry run's console names it.
+      if (target.bytes.empty()) {
+        AppendCp437ForDisplay(out, target.board_path + ", empty", style.charset);
+        out += '\n';
+        continue;
+      }
+      AppendCp437ForDisplay(out, target.board_path + " from " + target.screen_path, style.charset);
+      out += '\n';
+      out += DrawingRows(DrawTarget(target), style);
+    }
+  }
+  return out;
+}
+
+}  // namespace talact

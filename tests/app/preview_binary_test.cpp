@@ -1,0 +1,339 @@
+// --show, --preview and --color as a sysop types them: the built program on a copy of the
+// example board.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "hardening/board_snapshot.h"
+#include "hardening/private_mounts.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/text.h"
+
+namespace talact {
+namespace {
+
+using testing::ProcessResult;
+using testing::RunProcess;
+using testing::Snapshot;
+using testing::TakeSnapshot;
+using testing::TempDir;
+
+std::string CopyExampleBoard(const TempDir& dir, const std::string& name = "board") {
+  std::filesystem::copy(std::string(TALACT_SOURCE_DIR) + "/example/board", dir.Path(name),
+                        std::filesystem::copy_options::recursive);
+  return dir.Path(name);
+}
+
+ProcessResult Talact(const std::vector<std::string>& arguments, const std::string& directory,
+                     std::map<std::string, std::string> environment = {}) {
+  std::vector<std::string> argv = {TALACT_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  environment.insert({{"LC_ALL", "C.UTF-8"}, {"TZ", "UTC"}});
+  return RunProcess(argv, directory, environment);
+}
+
+// The display files a real swap run of `date` leaves, on a copy of its own.
+std::map<std::string, std::string> SwappedTargets(const TempDir& dir, const std::string& date) {
+  const std::string board = CopyExampleBoard(dir, "swapped-" + date);
+  const ProcessResult run = Talact({"-q", "-d", date}, board);
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::map<std::string, std::string> targets;
+  for (const char* name : {"WELCOME.BBS", "WELCOME.SCR"}) {
+    if (std::filesystem::exists(board + "/BOARD/" + name)) {
+      targets[name] = dir.Read("swapped-" + date + "/BOARD/" + name);
+    }
+  }
+  return targets;
+}
+
+// The lines of `text` without SGR codes.
+std::vector<std::string> PlainLines(const std::string& text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\x1b') {
+      at = text.find('m', at);
+      continue;
+    }
+    plain += text[at];
+  }
+  return testing::Split(plain, "\n");
+}
+
+// Characters, not bytes, of a UTF-8 line.
+std::size_t Glyphs(const std::string& line) {
+  std::size_t count = 0;
+  for (const char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+TEST(ShowBinaryTest, DrawsEachTargetUnderItsPathsRowsOf80ColouredCells) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const Snapshot before = TakeSnapshot(board);
+  const ProcessResult shown = Talact({"--show", "--color=always", "-d", "2026-12-25"}, board);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  EXPECT_EQ(TakeSnapshot(board), before);
+
+  const std::vector<std::string> lines = PlainLines(shown.out);
+  ASSERT_GT(lines.size(), 3U);
+  EXPECT_EQ(lines[0], board + "/BOARD/WELCOME.BBS from " + board + "/HOL/xmas.BBS");
+  // The credit line is the first row, as the swap writes it.
+  EXPECT_EQ(testing::TrimRight(lines[1]), "Talact Ver2.0 Holiday Screen Swapper by Maro Quillet");
+  const auto scr = std::find(lines.begin(), lines.end(),
+                             board + "/BOARD/WELCOME.SCR from " + board + "/HOL/xmas.SCR");
+  ASSERT_NE(scr, lines.end()) << shown.out;
+  EXPECT_EQ(testing::TrimRight(*(scr + 1)),
+            "@CLS@Talact! ver2.0 Holiday Screen Swapper by Maro Quillet");
+  for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
+    if (line == scr || line->empty()) continue;
+    EXPECT_EQ(Glyphs(*line), 80U) << *line;
+  }
+  // Every run of cells names both its colours, black on black too, and each row ends reset.
+  for (const std::string& row : testing::Split(shown.out, "\n")) {
+    if (row.empty() || row.starts_with("/")) continue;
+    EXPECT_TRUE(row.starts_with("\x1b[0;")) << row;
+    EXPECT_TRUE(row.ends_with("\x1b[0m")) << row;
+  }
+  EXPECT_NE(shown.out.find("\x1b[0;97;40mTalact Ver2.0"), std::string::npos) << shown.out;
+}
+
+TEST(ShowBinaryTest, OrdinaryDayShowsEachPickAndNamesTheEmptyTarget) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult shown = Talact({"--show", "-d", "2026-02-03"}, board);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  std::vector<std::string> named;
+  for (const std::string& line : PlainLines(shown.out)) {
+    if (line.starts_with("/")) named.push_back(line);
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{
+                       board + "/BOARD/WELCOME.BBS from " + board + "/HOL/NORMAL1.BBS",
+                       board + "/BOARD/WELCOME.BBS, empty",
+                       board + "/BOARD/WELCOME.SCR from " + board + "/HOL/WINTER.SCR"}));
+}
+
+struct ColorCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::map<std::string, std::string> environment;
+  bool sgr;
+};
+void PrintTo(const ColorCase& c, std::ostream* out) { *out << c.name; }
+
+// Standard output is a pipe here, so auto means no colours.
+const ColorCase kColorCases[] = {
+    {"AutoOffATerminal", {}, {}, false},
+    {"Always", {"--color=always"}, {}, true},
+    {"BareIsAlways", {"--color"}, {}, true},
+    {"ForceWinsOverNoColor", {"--color=force"}, {{"NO_COLOR", "1"}}, true},
+    {"YesWinsOverDumb", {"--color=yes"}, {{"TERM", "dumb"}}, true},
+    {"Never", {"--color=never"}, {}, false},
+    {"None", {"--color=none"}, {}, false},
+    {"IfTtyOffATerminal", {"--color=if-tty"}, {}, false},
+};
+
+class ShowColorTest : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(ShowColorTest, SgrCodesOnlyWhenAsked) {
+  const ColorCase& c = GetParam();
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  std::vector<std::string> arguments = {"--show", "-d", "2026-12-25"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  const ProcessResult shown = Talact(arguments, board, c.environment);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out.find('\x1b') != std::string::npos, c.sgr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShowColorTest, ::testing::ValuesIn(kColorCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ShowBinaryTest, AsciiStandInsOutsideAUtf8Locale) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult shown = Talact({"--show", "-d", "2026-12-25"}, board, {{"LC_ALL", "C"}});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  for (const char c : shown.out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << shown.out;
+  EXPECT_NE(shown.out.find("+=======================+ December 25 +="), std::string::npos)
+      << shown.out;
+}
+
+TEST(ShowBinaryTest, UsageErrors) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--show", "LIST"},
+                                                    {"CHECK", "--preview=out"},
+                                                    {"--color=sometimes"},
+                                                    {"--preview="}}) {
+    const ProcessResult refused = Talact(arguments, "/");
+    EXPECT_EQ(refused.status, 2) << arguments[0];
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.ends_with("; see 'talact --help'\n")) << refused.err;
+  }
+}
+
+// The preview holds exactly what the swap run of the day writes, and nothing else changes:
+// the board, its lock and the setup are as the dry run leaves them.
+TEST(PreviewBinaryTest, HoldsTheSwapsTargetsByteForByteAndChangesNothingElse) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const Snapshot before = TakeSnapshot(board);
+  const bool traced = RunProcess({"strace", "-o", "/dev/null", "true"}, "/").status == 0;
+  std::vector<std::string> argv = {TALACT_BINARY, "--preview=" + dir.Path("preview"), "-d",
+                                   "2026-12-25"};
+  if (traced) {
+    argv.insert(argv.begin(),
+                {"strace", "-f", "-qq", "-e", "trace=%file,flock", "-o", dir.Path("trace")});
+  }
+  auto environment = testing::TracedEnvironment();
+  environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
+  const ProcessResult run = RunProcess(argv, board, environment);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("Would copy " + board + "/HOL/xmas.BBS"), std::string::npos) << run.out;
+  EXPECT_EQ(TakeSnapshot(board), before);
+
+  const auto swapped = SwappedTargets(dir, "2026-12-25");
+  EXPECT_EQ(dir.List("preview"), "days.txt index.html xmas.BBS xmas.SCR");
+  EXPECT_EQ(dir.Read("preview/xmas.BBS"), swapped.at("WELCOME.BBS"));
+  EXPECT_EQ(dir.Read("preview/xmas.SCR"), swapped.at("WELCOME.SCR"));
+  EXPECT_EQ(dir.Read("preview/days.txt"), "2026-12-25 xmas.BBS xmas.SCR\n");
+
+  if (!traced) GTEST_SKIP() << "strace cannot trace here; the calls were not checked";
+  // Each call that could change a file names one inside the preview.
+  for (const std::string& call : testing::Split(dir.Read("trace"), "\n")) {
+    EXPECT_EQ(call.find("flock("), std::string::npos) << call;
+    const bool changes =
+        call.find("O_WRONLY") != std::string::npos || call.find("O_RDWR") != std::string::npos ||
+        call.find("O_CREAT") != std::string::npos || call.find("rename") != std::string::npos ||
+        call.find("unlink") != std::string::npos || call.find("mkdir") != std::string::npos;
+    if (changes) {
+      EXPECT_NE(call.find(dir.Path("preview")), std::string::npos) << call;
+    }
+  }
+}
+
+TEST(PreviewBinaryTest, OrdinaryDayListsEachPickAndWritesNoEmptyTarget) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult run = Talact({"-q", "--preview", dir.Path("p"), "-d", "2026-02-03"}, board);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("p/days.txt"), "2026-02-03 NORMAL1.BBS -\n2026-02-03 empty WINTER.SCR\n");
+  EXPECT_EQ(dir.List("p"), "NORMAL1.BBS WINTER.SCR days.txt index.html");
+}
+
+// An earlier preview is replaced whole: afterwards the directory holds the new one only, and a
+// link in it is removed, not followed.
+TEST(PreviewBinaryTest, ReplacesAnEarlierPreviewAndRemovesItsLinks) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  ASSERT_EQ(Talact({"-q", "--preview=" + dir.Path("p"), "-d", "2026-12-25"}, board).status, 0);
+  dir.Write("outside.txt", "not the preview's\n");
+  std::filesystem::remove(dir.Path("p/xmas.SCR"));
+  std::filesystem::create_symlink(dir.Path("outside.txt"), dir.Path("p/xmas.SCR"));
+
+  const ProcessResult again =
+      Talact({"-q", "--preview=" + dir.Path("p"), "-d", "2026-12-24"}, board);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(dir.List("p"), "days.txt index.html xmev.BBS xmev.SCR");
+  EXPECT_EQ(dir.Read("outside.txt"), "not the preview's\n");
+  EXPECT_EQ(dir.Read("p/days.txt"), "2026-12-24 xmev.BBS xmev.SCR\n");
+}
+
+struct RefusedCase {
+  const char* name;
+  // Makes what stands at `dir`/p.
+  void (*make)(const TempDir& dir);
+  const char* why;
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+const RefusedCase kRefusedCases[] = {
+    {"ParentMissing", [](const TempDir& dir) { std::filesystem::remove(dir.Path("p")); },
+     "its parent directory does not exist"},
+    {"SymbolicLink",
+     [](const TempDir& dir) {
+       dir.MakeDir("elsewhere");
+       std::filesystem::create_symlink(dir.Path("elsewhere"), dir.Path("p"));
+     },
+     "it is a symbolic link"},
+    {"AFile", [](const TempDir& dir) { dir.Write("p", "a file\n"); }, "it is not a directory"},
+    {"OtherFiles",
+     [](const TempDir& dir) {
+       dir.MakeDir("p");
+       dir.Write("p/notes.txt", "mine\n");
+     },
+     "it is neither empty nor an earlier preview"},
+    {"AnEarlierPreviewAndMore",
+     [](const TempDir& dir) {
+       dir.MakeDir("p");
+       dir.Write("p/days.txt", "2026-12-25 xmas.BBS -\n");
+       dir.Write("p/xmas.BBS", "x\r\n");
+       dir.Write("p/index.html", "<p>\n");
+       dir.Write("p/xmas.SCR", "not listed\r\n");
+     },
+     "it is neither empty nor an earlier preview"},
+};
+
+class PreviewRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+// One line naming the directory, status 1, and nothing written anywhere.
+TEST_P(PreviewRefusedTest, OneLineStatusOneNothingWritten) {
+  const RefusedCase& c = GetParam();
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  c.make(dir);
+  const std::string target =
+      std::string(c.name) == "ParentMissing" ? dir.Path("gone/p") : dir.Path("p");
+  const Snapshot before = TakeSnapshot(dir.path());
+  const ProcessResult run = Talact({"--preview=" + target, "-d", "2026-12-25"}, board);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "talact: cannot write the preview to '" + target + "': " + c.why + "\n");
+  EXPECT_EQ(TakeSnapshot(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewRefusedTest, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PreviewBinaryTest, ADirectoryThatCannotBeWrittenIsRefused) {
+  if (const std::string why = testing::PrivateMounts(); !why.empty()) GTEST_SKIP() << why;
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  dir.MakeDir("p");
+  const auto read_only = testing::Mount::ReadOnly(dir.Path("p"));
+  const ProcessResult run = Talact({"--preview=" + dir.Path("p"), "-d", "2026-12-25"}, board);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "talact: cannot write the preview to '" + dir.Path("p") + "': it cannot be written\n");
+}
+
+// What the drawing does not draw goes to standard error, once per screen; the @CLS@ of the
+// credit line, which every .SCR target has, is no finding.
+TEST(PreviewBinaryTest, FindingsAreWarningsButNotTheCreditLinesClear) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  dir.Write("board/HOL/xmas.BBS", "@0F@@CLS@\r\nHello @USER@\r\n");
+  dir.Write("board/HOL/xmas.SCR", "\x1b[0m\x1b[2J\r\n\x1b[?7hHi\r\n");
+  const ProcessResult run = Talact({"-q", "--preview=" + dir.Path("p"), "-d", "2026-12-25"}, board);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "talact: warning: " + board +
+                         "/HOL/xmas.BBS: line 2, column 7: @USER@ is shown as written; the board "
+                         "must expand it\n"
+                         "talact: warning: " +
+                         board +
+                         "/HOL/xmas.SCR: line 2, column 1: the sequence ESC[?7h is not "
+                         "drawn\n");
+  const std::string page = dir.Read("p/index.html");
+  EXPECT_NE(page.find("@USER@ is shown as written"), std::string::npos);
+  EXPECT_EQ(testing::CountOf(page, "a board that expands @-codes in ANSI screens clears"), 1);
+}
+
+}  // namespace
+}  // namespace talact

@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -85,25 +84,15 @@ std::string DirectoryOf(const std::string& path) {
 
 class PosixInputFile final : public InputFile {
  public:
-  // `size`: what a regular file held when it was opened; anything else has none.
-  PosixInputFile(int fd, std::string path, std::optional<std::size_t> size)
-      : fd_(fd), path_(std::move(path)), size_(size) {}
+  PosixInputFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~PosixInputFile() override { ::close(fd_); }
   PosixInputFile(const PosixInputFile&) = delete;
   PosixInputFile& operator=(const PosixInputFile&) = delete;
 
   std::size_t Read(char* buffer, std::size_t size) override {
-    // A regular file that gave less than was asked for, once past the size it was opened with,
-    // is at its end: no read is needed to be told so.
-    if (at_end_) return 0;
     for (;;) {
       const ssize_t got = ::read(fd_, buffer, size);
-      if (got >= 0) {
-        const auto bytes = static_cast<std::size_t>(got);
-        passed_ += bytes;
-        at_end_ = size_ && bytes < size && passed_ >= *size_;
-        return bytes;
-      }
+      if (got >= 0) return static_cast<std::size_t>(got);
       if (errno != EINTR) Fail(errno, path_);
     }
   }
@@ -111,9 +100,6 @@ class PosixInputFile final : public InputFile {
  private:
   int fd_;
   std::string path_;
-  std::optional<std::size_t> size_;
-  std::size_t passed_ = 0;
-  bool at_end_ = false;
 };
 
 // `first`, then `second`, in one call where the host takes them whole.
@@ -176,20 +162,17 @@ void SweepDeadRunsTemporaries(int fd) {
 namespace {
 
 // A replaced file keeps its owner, group and mode, as an edit in place would: the mode always,
-// the owner and group where the host allows it. `directory`: a look at the directory it is in.
-void KeepOwnerAndMode(int fd, const struct stat& target,
-                      const std::optional<struct stat>& directory, const std::string& path) {
-  // A new file is the run's user's, with the run's group or the directory's (set-group-ID, or a
-  // file system that always gives the directory's): when the target and the directory both have
-  // those already, the new file has them too.
-  const auto user = static_cast<uid_t>(::getauxval(AT_EUID));
-  const auto group = static_cast<gid_t>(::getauxval(AT_EGID));
-  const bool made_alike =
-      directory && target.st_uid == user && target.st_gid == group && directory->st_gid == group;
-  // Only root may give a file away; the group then, where the run is one of its members.
-  [[maybe_unused]] const bool kept = made_alike ||
-                                     ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
-                                     ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
+// the owner and group where the host allows it.
+void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path) {
+  // The new file may have them already: the run's own user, and the run's group or the
+  // directory's (set-group-ID, or a file system that always gives the directory's).
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) Fail(errno, path);
+  if (made.st_uid != target.st_uid || made.st_gid != target.st_gid) {
+    // Only root may give a file away; the group then, where the run is one of its members.
+    [[maybe_unused]] const bool kept = ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
+                                       ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
+  }
   if (::fchmod(fd, target.st_mode & 07777) != 0) Fail(errno, path);
 }
 
@@ -197,15 +180,12 @@ void KeepOwnerAndMode(int fd, const struct stat& target,
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
  public:
-  // `seen`: what a look at the target just found, if one did; `directory`: the same of the
-  // directory it is in; `held`: that directory, where the run holds its lock.
+  // `held`: the directory of the target, where the run holds its lock.
   ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries,
-                      const std::optional<struct stat>& seen,
-                      const std::optional<struct stat>& directory,
                       PosixFileSystem::HeldDirectory* held)
       : path_(std::move(path)) {
     struct stat target {};
-    const bool exists = seen ? (target = *seen, true) : ::stat(path_.c_str(), &target) == 0;
+    const bool exists = ::stat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
@@ -234,7 +214,7 @@ class ReplacingOutputFile final : public OutputFile {
     }
     if (!exists) return;
     try {
-      KeepOwnerAndMode(fd_, target, directory, path_);
+      KeepOwnerAndMode(fd_, target, path_);
     } catch (const ServiceError&) {
       ::close(fd_);
       ::unlink(temp_.c_str());
@@ -332,11 +312,10 @@ class HeldLock final : public DirectoryLock {
   std::shared_ptr<PosixFileSystem::Locked> locked_;
 };
 
-// Whether `path` is there (a link counts, whatever it points at), with what the look found.
-bool Exists(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0; }
+// Whether `path` is there (a link counts, whatever it points at).
 bool Exists(const std::string& path) {
   struct stat st {};
-  return Exists(path, st);
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 // The entry of `directory` that matches `name` without regard to letter case; the first in
@@ -401,11 +380,8 @@ std::string MatchedPath(const DosName& name, std::string path) {
 
 // `exact` when the name as given is there (the usual case: no component needs matching), else
 // the path with each component matched.
-// `seen`, where given, gets the look at `exact` when that is the path chosen.
-std::string ChosenPath(const DosName& name, const std::string& base, std::string exact,
-                       struct stat* seen = nullptr) {
-  struct stat st {};
-  if (!name.components.empty() && Exists(exact, seen != nullptr ? *seen : st)) return exact;
+std::string ChosenPath(const DosName& name, const std::string& base, std::string exact) {
+  if (!name.components.empty() && Exists(exact)) return exact;
   return MatchedPath(name, base);
 }
 
@@ -424,16 +400,7 @@ FileSystem::Status StatusOf(const struct stat& st) {
 std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string& base = Base(name);
-  struct stat seen {};
-  std::string path = ChosenPath(name, base, ExactPath(name, base), &seen);
-  // A directory's owner decides who owns the files made in it; kept for those.
-  if (S_ISDIR(seen.st_mode)) Saw(path, &seen);
-  return path;
-}
-
-PosixFileSystem::Seen::iterator PosixFileSystem::SeenEntry(const std::string& path) const {
-  return std::find_if(seen_.begin(), seen_.end(),
-                      [&](const auto& seen) { return seen.first == path; });
+  return ChosenPath(name, base, ExactPath(name, base));
 }
 
 PosixFileSystem::HeldDirectory* PosixFileSystem::HeldFor(const std::string& directory) const {
@@ -443,32 +410,12 @@ PosixFileSystem::HeldDirectory* PosixFileSystem::HeldFor(const std::string& dire
   return held != locked_->end() ? held->get() : nullptr;
 }
 
-void PosixFileSystem::Saw(const std::string& path, const struct stat* st) const {
-  const auto entry = SeenEntry(path);
-  if (st == nullptr) {
-    if (entry != seen_.end()) seen_.erase(entry);
-  } else if (entry != seen_.end()) {
-    entry->second = *st;
-  } else {
-    seen_.emplace_back(path, *st);
-  }
-}
-
-std::optional<struct stat> PosixFileSystem::TakeSeen(const std::string& path) {
-  const auto entry = SeenEntry(path);
-  if (entry == seen_.end()) return std::nullopt;
-  const struct stat st = entry->second;
-  seen_.erase(entry);
-  return st;
-}
-
 FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string& base = Base(name);
   std::string exact = ExactPath(name, base);
   // There as given: what Resolve and Stat find, in one look.
   if (struct stat st{}; !name.components.empty() && ::stat(exact.c_str(), &st) == 0) {
-    Saw(exact, &st);
     return {std::move(exact), StatusOf(st)};
   }
   std::string path = ChosenPath(name, base, std::move(exact));
@@ -478,13 +425,8 @@ FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
 
 FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    Saw(path, &st);
-    return StatusOf(st);
-  }
-  const int error = errno;
-  Saw(path, nullptr);
-  if (error != ENOENT) Fail(error, path);
+  if (::stat(path.c_str(), &st) == 0) return StatusOf(st);
+  if (errno != ENOENT) Fail(errno, path);
   Status status;
   struct stat parent {};
   status.parent_exists = ::stat(DirectoryOf(WithoutTrailingSlashes(path)).c_str(), &parent) == 0 &&
@@ -493,36 +435,26 @@ FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
 }
 
 std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
-  const std::optional<struct stat> seen = TakeSeen(path);
-  if (seen && S_ISDIR(seen->st_mode)) {
-    throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
-  }
   const int fd = AboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd < 0) Fail(errno, path);
   struct stat st {};
-  if (seen) st = *seen;
-  if (!seen && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Fail(error, path);
+  }
+  if (S_ISDIR(st.st_mode)) {
     ::close(fd);
     throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
   }
-  return std::make_unique<PosixInputFile>(
-      fd, path,
-      S_ISREG(st.st_mode) ? std::optional(static_cast<std::size_t>(st.st_size)) : std::nullopt);
+  return std::make_unique<PosixInputFile>(fd, path);
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
-  const std::string directory = DirectoryOf(path);
-  const auto seen_directory = std::find_if(seen_.begin(), seen_.end(), [&](const auto& seen) {
-    return S_ISDIR(seen.second.st_mode) && WithoutTrailingSlashes(seen.first) == directory;
-  });
-  return std::make_unique<ReplacingOutputFile>(
-      path, temporaries_, TakeSeen(path),
-      seen_directory != seen_.end() ? std::optional(seen_directory->second) : std::nullopt,
-      HeldFor(directory));
+  return std::make_unique<ReplacingOutputFile>(path, temporaries_, HeldFor(DirectoryOf(path)));
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
-  Saw(path, nullptr);
   if (::unlink(path.c_str()) != 0) Fail(errno, path);
 }
 

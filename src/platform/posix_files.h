@@ -1,11 +1,9 @@
 // The disk of a POSIX host.
 #pragma once
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +22,6 @@ class PosixFileSystem final : public FileSystem {
     if (!working_directory_.empty() && working_directory_.back() != '/') {
       working_directory_.push_back('/');
     }
-    seen_.reserve(8);  // a swap run looks at about as many files
   }
 
   // How many temporary files this run has made without a directory's lock, which keeps their
@@ -55,13 +52,6 @@ class PosixFileSystem final : public FileSystem {
  private:
   // Where names without a drive or a leading separator start.
   [[nodiscard]] const std::string& Base(const DosName& name) const;
-  // Keeps what a look at `path` found (nothing: it is not there), for the next open of it.
-  void Saw(const std::string& path, const struct stat* st) const;
-  // What the last look at `path` found, once: its open then needs no look of its own.
-  [[nodiscard]] std::optional<struct stat> TakeSeen(const std::string& path);
-  using Seen = std::vector<std::pair<std::string, struct stat>>;
-  // The look kept for `path`, or the end of `seen_`.
-  [[nodiscard]] Seen::iterator SeenEntry(const std::string& path) const;
   // The directory whose lock is held that `directory` (no trailing slash) names; null if none.
   [[nodiscard]] HeldDirectory* HeldFor(const std::string& directory) const;
 
@@ -69,11 +59,6 @@ class PosixFileSystem final : public FileSystem {
   std::string working_directory_;  // ends in "/", or is empty
   Temporaries temporaries_;
   std::shared_ptr<Locked> locked_ = std::make_shared<Locked>();  // shared with each lock held
-  // What Find and Stat last saw of each path, until an open of it takes it. A probe is followed
-  // by the open of what it found within the same run and under the board lock, so the open
-  // trusts it for the kind, the size and (of a target) the owner and mode; a file changed in
-  // between still fails as a failed read or write would.
-  mutable Seen seen_;
 };
 
 // Removes the temporaries of runs made without the directory's lock whose process is gone, from

@@ -133,30 +133,28 @@ bool AllDigits(std::string_view text) {
 // (see HeldLock). Without the lock they are ".talact-PID-N": a run without it removes those whose
 // process is gone. `fd` is the directory open for reading, from its first entry on.
 void SweepDeadRunsTemporaries(int fd) {
-  // Read over, never cleared; small, since a board directory holds a few files.
-  alignas(dirent64) std::array<char, std::size_t{2} * 1024> entries;
-  for (;;) {
-    const ssize_t got = ::getdents64(fd, entries.data(), entries.size());
-    if (got <= 0) return;
-    for (ssize_t at = 0; at < got;) {
-      dirent64 entry{};
-      std::memcpy(&entry, entries.data() + at, offsetof(dirent64, d_name));
-      const char* name_start = entries.data() + at + offsetof(dirent64, d_name);
-      at += entry.d_reclen;
-      const std::string_view name = name_start;
-      if (!name.starts_with(kTemporaryPrefix)) continue;
-      const std::string_view rest = name.substr(kTemporaryPrefix.size());
-      const auto dash = rest.find('-');
-      const std::string_view first = rest.substr(0, dash);
-      if (dash == std::string_view::npos || !AllDigits(first) ||
-          !AllDigits(rest.substr(dash + 1))) {
-        continue;
-      }
-      const long pid = std::strtol(std::string(first).c_str(), nullptr, 10);
-      if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
-      ::unlinkat(fd, std::string(name).c_str(), 0);
-    }
+  // A descriptor of its own, so that reading it moves no other descriptor's place.
+  const int own = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (own < 0) return;
+  DIR* dir = ::fdopendir(own);
+  if (dir == nullptr) {
+    ::close(own);
+    return;
   }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(kTemporaryPrefix)) continue;
+    const std::string_view rest = name.substr(kTemporaryPrefix.size());
+    const auto dash = rest.find('-');
+    const std::string_view first = rest.substr(0, dash);
+    if (dash == std::string_view::npos || !AllDigits(first) || !AllDigits(rest.substr(dash + 1))) {
+      continue;
+    }
+    const long pid = std::strtol(std::string(first).c_str(), nullptr, 10);
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+    ::unlinkat(own, entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -13,8 +12,6 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -121,38 +118,43 @@ void WriteAll(int fd, std::string_view first, std::string_view second, const std
 
 constexpr std::string_view kTemporaryPrefix = ".talact-";
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// No live run leaves its temporary unchanged for this long: it writes it, syncs it and renames
+// it within moments.
+constexpr std::chrono::hours kLeftoverAge{1};
+
+// ".talact-" and a number: the names of temporaries.
+bool IsTemporaryName(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix)) return false;
+  name.remove_prefix(kTemporaryPrefix.size());
+  return !name.empty() &&
+         std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-// A killed run leaves its temporary behind. Under a directory's lock a run names its temporaries
-// ".talact-1" and ".talact-2", so the next holder of the lock finds those of a killed run by name
-// (see HeldLock). Without the lock they are ".talact-PID-N": a run without it removes those whose
-// process is gone. `fd` is the directory open for reading, from its first entry on.
-void SweepDeadRunsTemporaries(int fd) {
-  // A descriptor of its own, so that reading it moves no other descriptor's place.
-  const int own = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (own < 0) return;
-  DIR* dir = ::fdopendir(own);
+void RemoveLeftoverTemporaries(int directory_fd, bool locked) {
+  // A descriptor of its own for the directory that `directory_fd` holds, whatever its name now
+  // leads to; reading it moves no other descriptor's place.
+  const int fd = ::openat(directory_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
   if (dir == nullptr) {
-    ::close(own);
+    ::close(fd);
     return;
   }
+  const auto now = std::chrono::system_clock::now();
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (!name.starts_with(kTemporaryPrefix)) continue;
-    const std::string_view rest = name.substr(kTemporaryPrefix.size());
-    const auto dash = rest.find('-');
-    const std::string_view first = rest.substr(0, dash);
-    if (dash == std::string_view::npos || !AllDigits(first) || !AllDigits(rest.substr(dash + 1))) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    // Anything but a regular file was never a temporary, and stays.
+    struct stat st {};
+    if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
       continue;
     }
-    const long pid = std::strtol(std::string(first).c_str(), nullptr, 10);
-    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
-    ::unlinkat(own, entry->d_name, 0);
+    if (!locked && now - std::chrono::system_clock::from_time_t(st.st_mtime) <= kLeftoverAge) {
+      continue;
+    }
+    // One that cannot be removed only keeps its name from use.
+    ::unlinkat(fd, entry->d_name, 0);
   }
   ::closedir(dir);
 }
@@ -178,10 +180,8 @@ void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
  public:
-  // `held`: the directory of the target, where the run holds its lock.
-  ReplacingOutputFile(std::string path, PosixFileSystem::Temporaries& temporaries,
-                      PosixFileSystem::HeldDirectory* held)
-      : path_(std::move(path)) {
+  // `names_tried`: the number of the last name a temporary of the run was given or found taken.
+  ReplacingOutputFile(std::string path, unsigned& names_tried) : path_(std::move(path)) {
     struct stat target {};
     const bool exists = ::stat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
@@ -196,20 +196,11 @@ class ReplacingOutputFile final : public OutputFile {
       return fd_ >= 0;
     };
     const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
-    if (held != nullptr) {
-      // Under the lock no other run writes here: one of the name is a killed run's.
-      temp_ = stem + std::to_string(++held->made);
-      if (!create() && (errno != EEXIST || ::unlink(temp_.c_str()) != 0 || !create())) {
-        Fail(errno, path_);
-      }
-    } else {
-      // The process number keeps the names of runs apart and tells a live run's own.
-      if (temporaries.pid == 0) temporaries.pid = ::getpid();
-      for (unsigned attempt = 0; fd_ < 0; ++attempt) {
-        temp_ = stem + std::to_string(temporaries.pid) + "-" + std::to_string(++temporaries.made);
-        if (!create() && (errno != EEXIST || attempt > 100)) Fail(errno, path_);
-      }
-    }
+    // A name that is taken may be another run's temporary, where the directory keeps no locks.
+    do {
+      temp_ = stem + std::to_string(++names_tried);
+    } while (!create() && errno == EEXIST);
+    if (fd_ < 0) Fail(errno, path_);
     if (!exists) return;
     try {
       KeepOwnerAndMode(fd_, target, path_);
@@ -281,33 +272,16 @@ class ReplacingOutputFile final : public OutputFile {
   bool committed_ = false;
 };
 
-// The names a run gives its temporaries under a directory's lock, one for each target.
-constexpr unsigned kLockedTemporaryNames = 2;
-
-// Keeps its directory open and known to the file system, which syncs the directory through it.
+// The lock goes with its descriptor.
 class HeldLock final : public DirectoryLock {
  public:
-  HeldLock(int fd, const std::string& path, std::shared_ptr<PosixFileSystem::Locked> locked)
-      : held_(std::make_shared<PosixFileSystem::HeldDirectory>(
-            PosixFileSystem::HeldDirectory{path, fd, 0})),
-        locked_(std::move(locked)) {
-    locked_->push_back(held_);
-  }
-  ~HeldLock() override {
-    // A name this run did not use may hold a killed run's temporary (one that used it went over
-    // it); no other run writes here while the lock is held.
-    for (unsigned n = held_->made + 1; n <= kLockedTemporaryNames; ++n) {
-      ::unlinkat(held_->fd, (std::string(kTemporaryPrefix) + std::to_string(n)).c_str(), 0);
-    }
-    std::erase(*locked_, held_);
-    ::close(held_->fd);
-  }
+  explicit HeldLock(int fd) : fd_(fd) {}
+  ~HeldLock() override { ::close(fd_); }
   HeldLock(const HeldLock&) = delete;
   HeldLock& operator=(const HeldLock&) = delete;
 
  private:
-  std::shared_ptr<PosixFileSystem::HeldDirectory> held_;
-  std::shared_ptr<PosixFileSystem::Locked> locked_;
+  int fd_;
 };
 
 // Whether `path` is there (a link counts, whatever it points at).
@@ -401,13 +375,6 @@ std::string PosixFileSystem::Resolve(std::string_view dos_name) const {
   return ChosenPath(name, base, ExactPath(name, base));
 }
 
-PosixFileSystem::HeldDirectory* PosixFileSystem::HeldFor(const std::string& directory) const {
-  const auto held = std::find_if(locked_->begin(), locked_->end(), [&](const auto& locked) {
-    return WithoutTrailingSlashes(locked->path) == directory;
-  });
-  return held != locked_->end() ? held->get() : nullptr;
-}
-
 FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
   const DosName name = SplitDosName(dos_name, environment_);
   const std::string& base = Base(name);
@@ -449,7 +416,7 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
-  return std::make_unique<ReplacingOutputFile>(path, temporaries_, HeldFor(DirectoryOf(path)));
+  return std::make_unique<ReplacingOutputFile>(path, temporary_names_tried_);
 }
 
 void PosixFileSystem::Remove(const std::string& path) {
@@ -475,7 +442,7 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
       lock.outcome = error == EWOULDBLOCK ? Lock::Outcome::kBusy : Lock::Outcome::kUnsupported;
       lock.waited = wait;
       lock.reason = std::strerror(error);
-      if (lock.outcome == Lock::Outcome::kUnsupported) SweepDeadRunsTemporaries(fd);
+      if (lock.outcome == Lock::Outcome::kUnsupported) RemoveLeftoverTemporaries(fd, false);
       ::close(fd);
       return lock;
     }
@@ -484,18 +451,17 @@ FileSystem::Lock PosixFileSystem::LockDirectory(const std::string& path,
         std::min<std::chrono::steady_clock::duration>(pause, *deadline - now));
     pause = std::min(pause * 2, std::chrono::milliseconds{20});
   }
-  lock.held = std::make_unique<HeldLock>(fd, path, locked_);
+  RemoveLeftoverTemporaries(fd, true);
+  lock.held = std::make_unique<HeldLock>(fd);
   return lock;
 }
 
 void PosixFileSystem::SyncDirectory(const std::string& path) {
-  const HeldDirectory* held = HeldFor(WithoutTrailingSlashes(path));
-  const int fd =
-      held != nullptr ? held->fd : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) Fail(errno, path);
   // Some file systems cannot sync a directory (and need not): that is no failure.
   const int error = ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP ? errno : 0;
-  if (held == nullptr) ::close(fd);
+  ::close(fd);
   if (error != 0) Fail(error, path);
 }
 

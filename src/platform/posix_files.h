@@ -1,12 +1,9 @@
 // The disk of a POSIX host.
 #pragma once
 
-#include <sys/types.h>
-
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/runtime.h"
 #include "platform/dos_names.h"
@@ -24,21 +21,6 @@ class PosixFileSystem final : public FileSystem {
     }
   }
 
-  // How many temporary files this run has made without a directory's lock, which keeps their
-  // names apart, and the process number their names hold.
-  struct Temporaries {
-    unsigned made = 0;
-    pid_t pid = 0;  // not asked for yet
-  };
-  // A directory this file system holds the lock of: its open descriptor, and how many
-  // temporaries the run has made in it under the lock.
-  struct HeldDirectory {
-    std::string path;
-    int fd = -1;
-    unsigned made = 0;
-  };
-  using Locked = std::vector<std::shared_ptr<HeldDirectory>>;
-
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
   [[nodiscard]] Found Find(std::string_view dos_name) const override;
@@ -52,18 +34,17 @@ class PosixFileSystem final : public FileSystem {
  private:
   // Where names without a drive or a leading separator start.
   [[nodiscard]] const std::string& Base(const DosName& name) const;
-  // The directory whose lock is held that `directory` (no trailing slash) names; null if none.
-  [[nodiscard]] HeldDirectory* HeldFor(const std::string& directory) const;
 
   const Environment& environment_;
   std::string working_directory_;  // ends in "/", or is empty
-  Temporaries temporaries_;
-  std::shared_ptr<Locked> locked_ = std::make_shared<Locked>();  // shared with each lock held
+  // A temporary is ".talact-N", with the first N past this one whose name is free.
+  unsigned temporary_names_tried_ = 0;
 };
 
-// Removes the temporaries of runs made without the directory's lock whose process is gone, from
-// the directory open for reading as `directory_fd`.
-void SweepDeadRunsTemporaries(int directory_fd);
+// Removes, from the directory open as `directory_fd`, the temporaries that killed runs left: every
+// one while the run holds the directory's lock (`locked`), since no other run writes there then;
+// without the lock, only those last modified more than an hour ago, which no live run's is.
+void RemoveLeftoverTemporaries(int directory_fd, bool locked);
 
 // The error number a host failure (errno) stands for.
 int ServiceNumberForErrno(int error_code);

@@ -151,59 +151,76 @@ TEST_F(PosixFilesTest, StatTellsWhetherTheDirectoryIsThere) {
 namespace talact {
 namespace {
 
-// The holder of a directory's lock is its only writer: a temporary of the names it uses is a
-// killed run's. One it writes goes over; one it leaves unused is removed when the lock goes.
-TEST_F(PosixFilesTest, LockHolderRemovesTheTemporariesOfKilledRuns) {
+// The holder of a directory's lock is its only writer: a temporary found there is a killed
+// run's, whatever its age, and goes as the lock is taken.
+TEST_F(PosixFilesTest, TakingTheLockRemovesTheTemporariesOfKilledRuns) {
   dir.Write("b/.talact-1", "half a screen");
-  dir.Write("b/.talact-2", "half of another");
+  dir.Write("b/.talact-7", "half of another");
   dir.Write("b/.talact-notes", "not ours");
   dir.Write("b/screen", "yesterday's");
   dir.Write("a/.talact-2", "another directory's");
-  {
-    auto lock = files.LockDirectory(dir.Path("b/"), std::chrono::milliseconds{0});
-    ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
-    const auto output = files.OpenWrite(dir.Path("b/screen"));
-    output->Write("today's");
-    output->Commit();
-    EXPECT_EQ(dir.List("b"), ".talact-2 .talact-notes screen") << "still held";
-  }
+  auto lock = files.LockDirectory(dir.Path("b/"), std::chrono::milliseconds{0});
+  ASSERT_EQ(lock.outcome, FileSystem::Lock::Outcome::kHeld);
+  EXPECT_EQ(dir.List("b"), ".talact-notes screen");
+  const auto output = files.OpenWrite(dir.Path("b/screen"));
+  output->Write("today's");
+  output->Commit();
+  lock.held.reset();
   EXPECT_EQ(dir.List("b"), ".talact-notes screen");
   EXPECT_EQ(dir.Read("b/screen"), "today's");
   EXPECT_EQ(dir.List("a"), ".talact-2");
 }
 
-// Without the lock a run can tell only a temporary named for its process, and removes it once
-// that process is gone, among however many files.
-TEST_F(PosixFilesTest, RunWithoutTheLockRemovesTheTemporariesOfDeadProcessesOnly) {
-  for (int i = 0; i < 400; ++i) {
-    dir.Write("b/screen" + std::to_string(i), "");
-    dir.Write("b/.talact-999999999-" + std::to_string(i), "");
-  }
-  const std::string live = ".talact-" + std::to_string(::getpid()) + "-1";
-  dir.Write("b/" + live, "this process's");
-  dir.Write("b/.talact-1", "a locked run's");
-  dir.Write("b/.talact-12x-1", "");
-  const int fd = ::open(dir.Path("b").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  SweepDeadRunsTemporaries(fd);
-  ::close(fd);
-  const std::string left = dir.List("b");
-  EXPECT_EQ(left.find(".talact-999999999-"), std::string::npos);
-  EXPECT_NE(left.find(live), std::string::npos);
-  EXPECT_NE(left.find(".talact-1 "), std::string::npos);
-  EXPECT_NE(left.find(".talact-12x-1"), std::string::npos);
-  EXPECT_NE(left.find("screen399"), std::string::npos);
+// Sets the modification time of `path` (a link itself, not what it points at) `age` ago.
+void Age(const std::string& path, std::chrono::seconds age) {
+  timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - age.count(), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
+// Under the lock no other run writes beside: every leftover goes, whatever its age. Without it
+// a younger one may be a live run's (one in another PID namespace, or on another host of a
+// shared mount): only one untouched for more than an hour goes. Anything but a regular file
+// stays, and so does a name of another pattern.
+TEST_F(PosixFilesTest, LeftoverTemporariesGoByTheLockOrByTheirAge) {
+  using std::chrono::minutes;
+  for (const bool locked : {true, false}) {
+    const testing::TempDir board;
+    board.Write(".talact-1", "a moment old");
+    board.Write(".talact-2", "59 minutes old");
+    Age(board.Path(".talact-2"), minutes{59});
+    board.Write(".talact-13", "61 minutes old");
+    Age(board.Path(".talact-13"), minutes{61});
+    board.MakeDir(".talact-4");
+    ASSERT_EQ(::symlink("screen", board.Path(".talact-5").c_str()), 0);
+    board.Write(".talact-6x", "");
+    board.Write(".talact-notes", "");
+    board.Write("screen", "");
+    for (const char* name : {".talact-4", ".talact-5", ".talact-6x", ".talact-notes", "screen"}) {
+      Age(board.Path(name), minutes{120});
+    }
+    const int fd = ::open(board.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    RemoveLeftoverTemporaries(fd, locked);
+    ::close(fd);
+    EXPECT_EQ(board.List(), locked ? ".talact-4 .talact-5 .talact-6x .talact-notes screen"
+                                   : ".talact-1 .talact-2 .talact-4 .talact-5 .talact-6x "
+                                     ".talact-notes screen")
+        << (locked ? "locked" : "without the lock");
+  }
+}
+
+// A run that waits in vain touches nothing: what it finds may be the holder's.
 TEST_F(PosixFilesTest, LockIsExclusiveForItsWaitAndFreeOnceDropped) {
   dir.MakeDir("b");
   PosixFileSystem other{environment, dir.path()};
   auto first = files.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0});
   ASSERT_EQ(first.outcome, FileSystem::Lock::Outcome::kHeld);
+  dir.Write("b/.talact-1", "the holder's");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(other.LockDirectory(dir.Path("b"), std::chrono::milliseconds{50}).outcome,
             FileSystem::Lock::Outcome::kBusy);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{50});
+  EXPECT_EQ(dir.Read("b/.talact-1"), "the holder's");
   first.held.reset();
   EXPECT_EQ(other.LockDirectory(dir.Path("b"), std::chrono::milliseconds{0}).outcome,
             FileSystem::Lock::Outcome::kHeld);

@@ -51,7 +51,7 @@ class BoardLockTest : public SwapRunTest {
 
 TEST_F(BoardLockTest, PastTheBoundTheRunChangesNothingAndSaysWhoHoldsTheBoard) {
   OtherRun other(Board());
-  harness.dir.Write("BOARD/.talact-999999999-1", "the other run's, for all we know");
+  harness.dir.Write("BOARD/.talact-1", "the other run's, for all we know");
   const Snapshot before = TakeSnapshot(harness.dir.path());
   faulty.lock_wait = milliseconds{100};
   const auto result = RunFaultyOn(kChristmas);

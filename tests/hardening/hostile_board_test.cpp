@@ -1,0 +1,77 @@
+// A hostile account that can write the board's directories, and root running the program: a run
+// without the lock takes no other run's temporary for a killed one's.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "hardening/real_board.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+#include "support/text.h"
+#include "swap/credit_lines.h"
+
+namespace talact::testing {
+namespace {
+
+constexpr const char* kStrace = "/usr/bin/strace";
+const std::string kOldBbs = "yesterday's screen\r\n";
+const std::string kOldScr = "yesterday's ansi\r\n";
+
+// A board whose holiday today is XMAS, with both its screens and yesterday's targets.
+void WriteBoard(const TempDir& dir) {
+  dir.Write("TALACT.CFG", CrLf({"hostile", "test", "WELCOME.BBS", "HOL", "BOARD", "A", "0"}));
+  dir.Write("ONOFF.LST", AllBuiltinHolidaysOff());
+  dir.Write("ADDHOL.LST", HolidayTodayList("XMAS"));
+  dir.Write("HOL/TALACT.BBS", CrLf({"@CLS@", "default"}));
+  dir.Write("HOL/TALACT.SCR", CrLf({"\x1b[2J", "default ansi"}));
+  dir.Write("HOL/XMAS.BBS", CrLf({"@CLS@", "christmas"}));
+  dir.Write("HOL/XMAS.SCR", CrLf({"\x1b[2J", "christmas ansi"}));
+  dir.Write("BOARD/WELCOME.BBS", kOldBbs);
+  dir.Write("BOARD/WELCOME.SCR", kOldScr);
+}
+
+void ExpectNewTargets(const TempDir& dir) {
+  EXPECT_EQ(dir.Read("BOARD/WELCOME.BBS").rfind(kBbsCredit, 0), 0U);
+  EXPECT_NE(dir.Read("BOARD/WELCOME.BBS").find("christmas"), std::string::npos);
+  EXPECT_EQ(dir.Read("BOARD/WELCOME.SCR").rfind(kScrCredit, 0), 0U);
+}
+
+// On a file system without locks (strace makes `flock` fail as there) a temporary younger than
+// an hour may be a live run's in another PID namespace or on another host: it stays, and only
+// the old one goes. Under the lock both go.
+TEST(HostileBoardTest, WithoutTheLockOnlyAnHourOldTemporaryIsTakenForALeftover) {
+  if (::access(kStrace, X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+  for (const bool locks : {true, false}) {
+    TempDir dir;
+    WriteBoard(dir);
+    dir.Write("BOARD/.talact-1", "a live run's, on another host");
+    dir.Write("BOARD/.talact-7", "a run's killed two hours ago");
+    const timespec two_hours_ago[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 2 * 60 * 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.Path("BOARD/.talact-7").c_str(), two_hours_ago, 0), 0);
+
+    std::vector<std::string> argv = {TALACT_BINARY};
+    if (!locks) {
+      argv = {kStrace,      "-f", "-qq", "-o", "/dev/null", "-e", "inject=flock:error=ENOLCK",
+              TALACT_BINARY};
+    }
+    const ProcessResult result = RunProcess(argv, dir.path(), TracedEnvironment());
+    if (result.status != 0 && result.err.find("ptrace") != std::string::npos) {
+      GTEST_SKIP() << "this host allows no tracing: " << result.err;
+    }
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(result.err.find("cannot be locked") != std::string::npos, !locks) << result.err;
+    ExpectNewTargets(dir);
+    EXPECT_EQ(dir.List("BOARD"),
+              locks ? "WELCOME.BBS WELCOME.SCR" : ".talact-1 WELCOME.BBS WELCOME.SCR");
+    if (!locks) {
+      EXPECT_EQ(dir.Read("BOARD/.talact-1"), "a live run's, on another host");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace talact::testing

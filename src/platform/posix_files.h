@@ -1,9 +1,10 @@
 // The disk of a POSIX host.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "core/runtime.h"
 #include "platform/dos_names.h"
@@ -14,12 +15,7 @@ class PosixFileSystem final : public FileSystem {
  public:
   // Names without a drive or a leading separator are found in `working_directory`, or in the
   // process's current directory when it is empty.
-  explicit PosixFileSystem(const Environment& environment, std::string working_directory = {})
-      : environment_(environment), working_directory_(std::move(working_directory)) {
-    if (!working_directory_.empty() && working_directory_.back() != '/') {
-      working_directory_.push_back('/');
-    }
-  }
+  explicit PosixFileSystem(const Environment& environment, std::string working_directory = {});
 
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
@@ -37,16 +33,16 @@ class PosixFileSystem final : public FileSystem {
 
   const Environment& environment_;
   std::string working_directory_;  // ends in "/", or is empty
-  // A temporary is ".talact-N", with the first N past this one whose name is free.
   unsigned temporary_names_tried_ = 0;
 };
 
-// Removes, from the directory open as `directory_fd`, the temporaries that killed runs left: every
-// one while the run holds the directory's lock (`locked`), since no other run writes there then;
-// without the lock, only those last modified more than an hour ago, which no live run's is.
-void RemoveLeftoverTemporaries(int directory_fd, bool locked);
-
 // The error number a host failure (errno) stands for.
 int ServiceNumberForErrno(int error_code);
+
+// Throws the `ServiceError` of a host failure (errno) at `path`.
+[[noreturn]] void FailWithErrno(int error_code, const std::string& path);
+
+// The directory that holds `path`: "." for a bare name.
+std::string DirectoryOf(const std::string& path);
 
 }  // namespace talact

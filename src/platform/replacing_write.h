@@ -1,0 +1,24 @@
+// The replacing write: a new file is written as a temporary beside its target, reaches the disk,
+// and is renamed over the target; the directory is synced after.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/runtime.h"
+
+namespace talact {
+
+// A new file that replaces `path` whole at its Commit. Its temporary is ".talact-N" beside it,
+// with the first N after `names_tried` whose name is free (`names_tried` then holds that N).
+std::unique_ptr<OutputFile> OpenReplacing(const std::string& path, unsigned& names_tried);
+
+// Removes, from the directory open as `directory_fd`, the temporaries that killed runs left: every
+// one while the run holds the directory's lock (`locked`), since no other run writes there then;
+// without the lock, only those last modified more than an hour ago, which no live run's is.
+void RemoveLeftoverTemporaries(int directory_fd, bool locked);
+
+// The names made, replaced and removed in the directory at `path` reach the disk.
+void SyncDirectory(const std::string& path);
+
+}  // namespace talact

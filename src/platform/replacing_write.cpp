@@ -52,7 +52,8 @@ void WriteAll(int fd, std::string_view first, std::string_view second, const std
 }
 
 // A replaced file keeps its owner, group and mode, as an edit in place would: the mode always,
-// the owner and group where the host allows it.
+// less any set-ID or sticky bit, which a copy must never hand on; the owner and group where the
+// host allows it.
 void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path) {
   // The new file may have them already: the run's own user, and the run's group or the
   // directory's (set-group-ID, or a file system that always gives the directory's).
@@ -63,7 +64,7 @@ void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path
     [[maybe_unused]] const bool kept = ::fchown(fd, target.st_uid, target.st_gid) == 0 ||
                                        ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
   }
-  if (::fchmod(fd, target.st_mode & 07777) != 0) FailWithErrno(errno, path);
+  if (::fchmod(fd, target.st_mode & 0777) != 0) FailWithErrno(errno, path);
 }
 
 // Writes beside the target and renames over it on Commit: a reader sees the old file or the
@@ -71,14 +72,17 @@ void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path
 class ReplacingOutputFile final : public OutputFile {
  public:
   ReplacingOutputFile(std::string path, unsigned& names_tried) : path_(std::move(path)) {
+    // The target itself, not what a link there points at: a replaced link becomes a new file and
+    // takes nothing from the file it pointed at.
     struct stat target {};
-    const bool exists = ::stat(path_.c_str(), &target) == 0;
+    const bool exists = ::lstat(path_.c_str(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) {
       throw ServiceError(kPathFileAccess, path_, "is a directory, not a file");
     }
+    const bool kept = exists && S_ISREG(target.st_mode);
     // Private until it has the owner and mode of the file it replaces; a new file gets the usual
     // mode, less the umask.
-    const mode_t mode = exists ? 0600 : 0666;
+    const mode_t mode = kept ? 0600 : 0666;
     const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
     // A name that is taken may be another run's temporary, where the directory keeps no locks.
     for (;;) {
@@ -88,7 +92,7 @@ class ReplacingOutputFile final : public OutputFile {
       if (fd_ >= 0) break;
       if (errno != EEXIST) FailWithErrno(errno, path_);
     }
-    if (!exists) return;
+    if (!kept) return;
     try {
       KeepOwnerAndMode(fd_, target, path_);
     } catch (const ServiceError&) {

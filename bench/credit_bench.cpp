@@ -28,6 +28,11 @@ class NoEnvironment final : public Environment {
   }
 };
 
+class NoDiagnostics final : public Diagnostics {
+ public:
+  void Line(std::string_view /*text*/) override {}
+};
+
 // A temporary directory holding a 64 MB screen of 80-column CR LF lines.
 class BenchBoard {
  public:
@@ -53,7 +58,8 @@ class BenchBoard {
   BenchBoard& operator=(const BenchBoard&) = delete;
 
   NoEnvironment environment;
-  PosixFileSystem files{environment};
+  NoDiagnostics diagnostics;
+  PosixFileSystem files{environment, diagnostics};
   std::string screen;
   std::string target;
 

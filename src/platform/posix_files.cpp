@@ -102,8 +102,11 @@ FileSystem::Status StatusOf(const struct stat& st) {
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem(const Environment& environment, std::string working_directory)
-    : environment_(environment), working_directory_(std::move(working_directory)) {
+PosixFileSystem::PosixFileSystem(const Environment& environment, Diagnostics& diagnostics,
+                                 std::string working_directory)
+    : environment_(environment),
+      diagnostics_(diagnostics),
+      working_directory_(std::move(working_directory)) {
   if (!working_directory_.empty() && working_directory_.back() != '/') {
     working_directory_.push_back('/');
   }
@@ -160,7 +163,7 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::OpenWrite(const std::string& path) {
-  return OpenReplacing(path, temporary_names_tried_);
+  return OpenReplacing(path, temporary_names_tried_, diagnostics_);
 }
 
 void PosixFileSystem::Remove(const std::string& path) {

@@ -14,8 +14,9 @@ namespace talact {
 class PosixFileSystem final : public FileSystem {
  public:
   // Names without a drive or a leading separator are found in `working_directory`, or in the
-  // process's current directory when it is empty.
-  explicit PosixFileSystem(const Environment& environment, std::string working_directory = {});
+  // process's current directory when it is empty. `diagnostics` gets the warnings of the disk.
+  PosixFileSystem(const Environment& environment, Diagnostics& diagnostics,
+                  std::string working_directory = {});
 
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
@@ -32,6 +33,7 @@ class PosixFileSystem final : public FileSystem {
   [[nodiscard]] const std::string& Base(const DosName& name) const;
 
   const Environment& environment_;
+  Diagnostics& diagnostics_;
   std::string working_directory_;  // ends in "/", or is empty
   unsigned temporary_names_tried_ = 0;
 };

@@ -107,10 +107,10 @@ void StandardErrorDiagnostics::Line(std::string_view text) {
 PosixHost::PosixHost(StandardOutput& out, ColorWhen color)
     : console_(MakeStandardOutputSink(environment_, out, color)),
       keyboard_(out),
-      files_(environment_, CurrentDirectory()),
+      diagnostics_(out),
+      files_(environment_, diagnostics_, CurrentDirectory()),
       printer_(environment_),
       clock_(environment_),
-      diagnostics_(out),
       platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_} {}
 
 }  // namespace talact

@@ -52,11 +52,11 @@ class PosixHost {
   PosixEnvironment environment_;
   std::unique_ptr<ConsoleSink> console_;
   PosixKeyboard keyboard_;
+  StandardErrorDiagnostics diagnostics_;
   PosixFileSystem files_;
   PosixPrinter printer_;
   PosixClock clock_;
   PosixRandom random_;
-  StandardErrorDiagnostics diagnostics_;
   Platform platform_;
 };
 

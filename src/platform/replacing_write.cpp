@@ -71,7 +71,8 @@ void KeepOwnerAndMode(int fd, const struct stat& target, const std::string& path
 // new one, never half of one; dropped uncommitted, it leaves no temporary behind.
 class ReplacingOutputFile final : public OutputFile {
  public:
-  ReplacingOutputFile(std::string path, unsigned& names_tried) : path_(std::move(path)) {
+  ReplacingOutputFile(std::string path, unsigned& names_tried, Diagnostics& diagnostics)
+      : path_(std::move(path)) {
     // The target itself, not what a link there points at: a replaced link becomes a new file and
     // takes nothing from the file it pointed at.
     struct stat target {};
@@ -84,13 +85,19 @@ class ReplacingOutputFile final : public OutputFile {
     // mode, less the umask.
     const mode_t mode = kept ? 0600 : 0666;
     const std::string stem = DirectoryOf(path_) + "/" + std::string(kTemporaryPrefix);
-    // A name that is taken may be another run's temporary, where the directory keeps no locks.
     for (;;) {
       temp_ = stem + std::to_string(++names_tried);
       fd_ = AboveStandardDescriptors(
           ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
       if (fd_ >= 0) break;
       if (errno != EEXIST) FailWithErrno(errno, path_);
+      // A file of the name is another run's, or a leftover too young to be taken for one; anything
+      // else there is no temporary of ours, and must not stop the run.
+      struct stat there {};
+      if (::lstat(temp_.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
+        diagnostics.Line("warning: " + temp_ +
+                         ": is not a regular file; left alone, the temporary takes another name");
+      }
     }
     if (!kept) return;
     try {
@@ -165,8 +172,9 @@ class ReplacingOutputFile final : public OutputFile {
 
 }  // namespace
 
-std::unique_ptr<OutputFile> OpenReplacing(const std::string& path, unsigned& names_tried) {
-  return std::make_unique<ReplacingOutputFile>(path, names_tried);
+std::unique_ptr<OutputFile> OpenReplacing(const std::string& path, unsigned& names_tried,
+                                          Diagnostics& diagnostics) {
+  return std::make_unique<ReplacingOutputFile>(path, names_tried, diagnostics);
 }
 
 void RemoveLeftoverTemporaries(int directory_fd, bool locked) {

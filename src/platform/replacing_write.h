@@ -10,8 +10,10 @@
 namespace talact {
 
 // A new file that replaces `path` whole at its Commit. Its temporary is ".talact-N" beside it,
-// with the first N after `names_tried` whose name is free (`names_tried` then holds that N).
-std::unique_ptr<OutputFile> OpenReplacing(const std::string& path, unsigned& names_tried);
+// with the first N after `names_tried` whose name is free (`names_tried` then holds that N). A
+// name held by anything but a regular file is left alone, with a warning to `diagnostics`.
+std::unique_ptr<OutputFile> OpenReplacing(const std::string& path, unsigned& names_tried,
+                                          Diagnostics& diagnostics);
 
 // Removes, from the directory open as `directory_fd`, the temporaries that killed runs left: every
 // one while the run holds the directory's lock (`locked`), since no other run writes there then;

@@ -22,7 +22,8 @@ class FileChannelTest : public ::testing::Test {
 
   testing::TempDir dir;
   testing::FakeEnvironment environment;
-  PosixFileSystem files{environment, dir.path()};
+  testing::RecordingDiagnostics diagnostics;
+  PosixFileSystem files{environment, diagnostics, dir.path()};
   testing::FakePrinter printer;
   FileChannel channel{files, printer};
 };

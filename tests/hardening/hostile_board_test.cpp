@@ -1,10 +1,12 @@
-// A hostile account that can write the board's directories, and root running the program: a run
-// without the lock takes no other run's temporary for a killed one's.
+// A hostile account that can write the board's directories, and root running the program: what
+// it puts where the run writes does not stop the daily swap, and a run without the lock takes no
+// other run's temporary for a killed one's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ void WriteBoard(const TempDir& dir) {
   dir.Write("HOL/XMAS.SCR", CrLf({"\x1b[2J", "christmas ansi"}));
   dir.Write("BOARD/WELCOME.BBS", kOldBbs);
   dir.Write("BOARD/WELCOME.SCR", kOldScr);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 void ExpectNewTargets(const TempDir& dir) {
@@ -71,6 +80,23 @@ TEST(HostileBoardTest, WithoutTheLockOnlyAnHourOldTemporaryIsTakenForALeftover) 
       EXPECT_EQ(dir.Read("BOARD/.talact-1"), "a live run's, on another host");
     }
   }
+}
+
+// A directory where the run would put a temporary is no temporary of a run: it stays as it is,
+// the run writes its temporaries under other names and ends well, with one warning naming it.
+TEST(HostileBoardTest, ADirectoryNamedLikeATemporaryIsLeftAloneWithOneWarning) {
+  TempDir dir;
+  WriteBoard(dir);
+  dir.Write("BOARD/.talact-1/kept", "someone's");
+  const ProcessResult result = RunProgram(dir.path());
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(Lines(result.err),
+            (std::vector<std::string>{"talact: warning: " + dir.Path("BOARD/.talact-1") +
+                                      ": is not a regular file; left alone, the temporary takes "
+                                      "another name"}));
+  ExpectNewTargets(dir);
+  EXPECT_EQ(dir.List("BOARD"), ".talact-1 WELCOME.BBS WELCOME.SCR");
+  EXPECT_EQ(dir.Read("BOARD/.talact-1/kept"), "someone's");
 }
 
 }  // namespace

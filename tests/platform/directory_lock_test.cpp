@@ -36,7 +36,7 @@ TEST_F(PosixFilesTest, TakingTheLockRemovesTheTemporariesOfKilledRuns) {
 // A run that waits in vain touches nothing: what it finds may be the holder's.
 TEST_F(PosixFilesTest, LockIsExclusiveForItsWaitAndFreeOnceDropped) {
   dir.MakeDir("b");
-  PosixFileSystem other{environment, dir.path()};
+  PosixFileSystem other{environment, diagnostics, dir.path()};
   auto first = files.LockDirectory(dir.Path("b"), milliseconds{0});
   ASSERT_EQ(first.outcome, FileSystem::Lock::Outcome::kHeld);
   dir.Write("b/.talact-1", "the holder's");

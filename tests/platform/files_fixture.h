@@ -1,4 +1,4 @@
-// The real file layer over a fresh directory.
+// The real file layer over a fresh directory, with the warnings it writes kept.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ class PosixFilesTest : public ::testing::Test {
 
   TempDir dir;
   FakeEnvironment environment;
-  PosixFileSystem files{environment, dir.path()};
+  RecordingDiagnostics diagnostics;
+  PosixFileSystem files{environment, diagnostics, dir.path()};
 };
 
 }  // namespace talact::testing

@@ -65,6 +65,30 @@ TEST_F(PosixFilesTest, OutputOfSmallAndLargePiecesHoldsEveryByteInOrder) {
   EXPECT_EQ(dir.Read("out.bin"), expected);
 }
 
+// A name a temporary would take that is held by anything but a regular file is no run's
+// temporary: it stays as it is, with a warning, and the next name is tried. A file of the name
+// may be another run's, and stays too.
+TEST_F(PosixFilesTest, TakenTemporaryNamesAreLeftAloneAndOnlyNonFilesWarnedAbout) {
+  dir.Write("b/.talact-1/inside", "someone's");
+  dir.Write("b/.talact-2", "another run's");
+  ASSERT_EQ(::symlink("screen", dir.Path("b/.talact-3").c_str()), 0);
+  for (const char* name : {"screen", "other"}) {
+    const auto output = files.OpenWrite(dir.Path("b/") + name);
+    output->Write(name);
+    output->Commit();
+  }
+  EXPECT_EQ(dir.List("b"), ".talact-1 .talact-2 .talact-3 other screen");
+  EXPECT_EQ(dir.Read("b/.talact-1/inside"), "someone's");
+  EXPECT_EQ(dir.Read("b/.talact-2"), "another run's");
+  EXPECT_EQ(dir.Read("b/screen"), "screen");
+  EXPECT_EQ(dir.Read("b/other"), "other");
+  const std::string left = ": is not a regular file; left alone, the temporary takes another name";
+  EXPECT_EQ(diagnostics.lines, (std::vector<std::string>{
+                                   "warning: " + dir.Path("b/.talact-1") + left,
+                                   "warning: " + dir.Path("b/.talact-3") + left,
+                               }));
+}
+
 // Sets the modification time of `path` (a link itself, not what it points at) `age` ago.
 void Age(const std::string& path, std::chrono::seconds age) {
   timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - age.count(), 0}};

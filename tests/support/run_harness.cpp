@@ -4,7 +4,7 @@
 
 namespace talact::testing {
 
-RunHarness::RunHarness() : files(environment, dir.path()) {}
+RunHarness::RunHarness() : files(environment, diagnostics, dir.path()) {}
 
 RunResult RunHarness::Run(const std::vector<std::string>& words, const RunOptions& options) {
   return RunOver(files, words, options);

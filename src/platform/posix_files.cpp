@@ -147,7 +147,9 @@ FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
 }
 
 std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
-  const int fd = AboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking: a FIFO put where a file was looked at must not hold the run, and the board's
+  // lock, in the open. A regular file reads the same either way.
+  const int fd = AboveStandardDescriptors(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd < 0) FailWithErrno(errno, path);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -155,9 +157,11 @@ std::unique_ptr<InputFile> PosixFileSystem::OpenRead(const std::string& path) {
     ::close(fd);
     FailWithErrno(error, path);
   }
-  if (S_ISDIR(st.st_mode)) {
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw ServiceError(kPathFileAccess, path, "is a directory, not a file");
+    throw ServiceError(
+        kPathFileAccess, path,
+        S_ISDIR(st.st_mode) ? "is a directory, not a file" : "is not a regular file");
   }
   return std::make_unique<PosixInputFile>(fd, path);
 }

@@ -1,4 +1,4 @@
-// The three setup files as DOS, Linux and old Mac editors save them, with and without the
+// The setup files as DOS, Linux and old Mac editors save them, with and without the
 // byte-order mark an editor on Windows writes: all give what the DOS file gives.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "settings/config_file.h"
 #include "settings/extra_holidays.h"
+#include "settings/season_list.h"
 #include "settings/switch_list.h"
 #include "support/run_harness.h"
 
@@ -29,6 +30,11 @@ std::string Switches() {
 
 std::string ExtraHolidays() {
   return CrLf({"0704FETE", "1225XMAS,\"0101 NY\"", "", "0202GHOG", ""});
+}
+
+// A comment, a blank line, a tab and a comment after the codes.
+std::string Seasons() {
+  return CrLf({"; winter", "", "1201-0229\tSNOW ICE ; drawn", "1301-0101 BAD", "0601-0831 SUN"});
 }
 
 // `crlf` with each CR LF made `line_end`, after `mark`.
@@ -62,6 +68,7 @@ TEST_P(LineEndTest, GiveWhatTheDosFileGives) {
   EXPECT_EQ(ReadSettings(Like(Config())), ReadSettings(Config()));
   EXPECT_EQ(ReadSwitchList(Like(Switches())), ReadSwitchList(Switches()));
   EXPECT_EQ(ReadExtraHolidays(Like(ExtraHolidays())), ReadExtraHolidays(ExtraHolidays()));
+  EXPECT_EQ(ReadSeasonList(Like(Seasons())), ReadSeasonList(Seasons()));
 }
 
 const StyleCase kStyleCases[] = {
@@ -89,6 +96,13 @@ TEST(LineEndTest, DosFilesGiveTheirSettings) {
 
   EXPECT_EQ(ReadExtraHolidays(ExtraHolidays()).fields,
             (std::vector<std::string>{"0704FETE", "1225XMAS", "0101 NY", "", "0202GHOG"}));
+
+  const SeasonList seasons = ReadSeasonList(Seasons());
+  ASSERT_EQ(seasons.seasons.size(), 2U);
+  EXPECT_EQ(seasons.seasons[0].codes, (std::vector<std::string>{"SNOW", "ICE"}));
+  EXPECT_EQ(seasons.seasons[1].line, 5);
+  ASSERT_EQ(seasons.bad_lines.size(), 1U);
+  EXPECT_EQ(seasons.bad_lines[0].line, 4);
 }
 
 TEST(ByteOrderMarkTest, CountsOnlyAtTheStart) {

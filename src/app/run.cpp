@@ -60,6 +60,7 @@ void SwapScreens(RunContext& run, const RunOptions& options, const PreviewOutput
                  std::optional<PreviewFolder>& folder) {
   ShowTitleScreen(run.console, run.state.Settings, ReadTodayTexts(run.state.DateText));
   BuildHolidayTable(run);
+  LoadSeasons(run);
   if (!options.dry_run) {
     SwapTodayScreens(run);
     return;

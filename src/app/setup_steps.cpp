@@ -10,6 +10,7 @@
 #include "core/error_trap.h"
 #include "settings/config_file.h"
 #include "settings/extra_holidays.h"
+#include "settings/season_list.h"
 #include "settings/switch_list.h"
 
 namespace talact {
@@ -38,6 +39,10 @@ void BuildHolidayTable(RunContext& run) {
   state.ExtraHolidayLines = std::move(extra.lines);
   state.TodayCode =
       FindTodayHoliday(state.HolidayTable, state.HolidayCount, state.Today, state.SwitchFlags);
+}
+
+void LoadSeasons(RunContext& run) {
+  run.state.Seasons = LoadSeasonList(run.files, run.channel, run.diagnostics);
 }
 
 }  // namespace talact

@@ -16,4 +16,9 @@ void LoadSetup(RunContext& run);
 // swap's choice of today's screens each run it first.
 void BuildHolidayTable(RunContext& run);
 
+// Reads SEASONS.LST (when present) into the run's seasons; each line it cannot read is a
+// warning on standard error. A swap run, which alone puts a season's screens in place, runs it
+// after the table.
+void LoadSeasons(RunContext& run);
+
 }  // namespace talact

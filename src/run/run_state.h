@@ -8,6 +8,7 @@
 
 #include "calendar/holiday_record.h"
 #include "calendar/today_date.h"
+#include "settings/season_list.h"
 #include "settings/settings.h"
 
 namespace talact {
@@ -16,6 +17,8 @@ struct RunState {
   // What the setup files say.
   talact::Settings Settings;
   talact::SwitchFlags SwitchFlags{};
+  // Those of SEASONS.LST, read by a swap run; none without it.
+  std::vector<Season> Seasons;
 
   // Today and this year's table. The date text is read from the clock once per run ("MM-DD-YYYY"),
   // so every step sees the same day; the rest is set with the table.

@@ -22,15 +22,18 @@ class Planner {
     plan_.steps.reserve(kMostSteps);
   }
 
-  SwapPlan Today(std::string_view code, const std::function<double()>& draw) {
+  SwapPlan Today(std::string_view code, std::span<const std::string> season,
+                 const std::function<double()>& draw) {
     // The code is the base name of the screens as it stands, trailing blanks included.
     plan_.picked_name = std::string(code.substr(0, kNoHolidayCode.size()));
     plan_.picked_name.resize(kNoHolidayCode.size(), ' ');
     if (plan_.picked_name != kNoHolidayCode) {
-      for (const Target target : kTargets) {
-        plan_.sources[target] = plan_.picked_name + std::string(Traits(target).extension);
-      }
-      CopyTodayScreens();
+      CopyPair();
+    } else if (!season.empty()) {
+      // The drawn code stands where a holiday's would, fallbacks and all.
+      plan_.season_slot = PickSlot(draw(), static_cast<int>(season.size()));
+      plan_.picked_name = season[static_cast<std::size_t>(plan_.season_slot - 1)];
+      CopyPair();
     } else {
       Show("No holiday today...");
       PickScreen(draw);
@@ -66,6 +69,14 @@ class Planner {
     step.target = target;
     plan_.steps.push_back(std::move(step));
     plan_.credited[target] = with_credit;
+  }
+
+  // The pair of screens that `picked_name` names.
+  void CopyPair() {
+    for (const Target target : kTargets) {
+      plan_.sources[target] = plan_.picked_name + std::string(Traits(target).extension);
+    }
+    CopyTodayScreens();
   }
 
   void UseDefaultScreens() {
@@ -158,22 +169,26 @@ class Planner {
 }  // namespace
 
 SwapPlan PlanSwap(std::string_view code, const Settings& settings, const ScreenProbe& probe,
-                  const std::function<double()>& draw) {
-  return Planner(settings, probe).Today(code, draw);
+                  const std::function<double()>& draw, std::span<const std::string> season) {
+  return Planner(settings, probe).Today(code, season, draw);
 }
 
 std::vector<SwapPlan> PlanEachPick(std::string_view code, const Settings& settings,
-                                   const ScreenProbe& probe) {
-  const int count = settings.StoredSwapCount();
-  // The middle of each slot's share of [0, 1), clear of any rounding at its edges.
-  const auto slot = [count](int picked) {
-    return [count, picked] { return (picked - 0.5) / count; };
-  };
+                                   const ScreenProbe& probe, std::span<const std::string> season) {
+  // The first plan draws 0, the first slot's whatever the count; it tells what chance chooses
+  // from today.
+  SwapPlan first = PlanSwap(
+      code, settings, probe, [] { return 0.0; }, season);
+  const int count = first.picked_slot != 0   ? settings.StoredSwapCount()
+                    : first.season_slot != 0 ? static_cast<int>(season.size())
+                                             : 1;
   std::vector<SwapPlan> plans;
-  plans.push_back(PlanSwap(code, settings, probe, slot(1)));
-  if (plans.front().picked_slot == 0) return plans;
+  plans.reserve(static_cast<std::size_t>(count));
+  plans.push_back(std::move(first));
   for (int picked = 2; picked <= count; ++picked) {
-    plans.push_back(PlanSwap(code, settings, probe, slot(picked)));
+    // The middle of each slot's share of [0, 1), clear of any rounding at its edges.
+    const auto middle = [count, picked] { return (picked - 0.5) / count; };
+    plans.push_back(PlanSwap(code, settings, probe, middle, season));
   }
   return plans;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,20 +47,26 @@ struct SwapPlan {
   // directory holds under its name. Slot 0 when there was no pick.
   int picked_slot = 0;
   ProbedFile picked_screen;
+  // On a day of a season: the slot of its code drawn (from 1), which is `picked_name`. Slot 0
+  // on any other day.
+  int season_slot = 0;
 };
 
 // A screen of the screen directory, by its name without directory.
 using ScreenProbe = std::function<ProbedFile(std::string_view screen)>;
 
-// The plan for today's holiday `code` (four blanks for none). On a day without one, `draw`
-// gives the fraction of the random pick from `SwapFiles`. Every decision rests on `settings`,
-// the answers of `probe` and the fraction; errors of `probe` pass through.
+// The plan for today's holiday `code` (four blanks for none). On a day without one, the
+// season that holds today (its codes; none when there is no season) puts the pair of one of its
+// codes in place as a holiday's, the code drawn with `draw`; without a season `draw` gives the
+// fraction of the random pick from `SwapFiles`. Every decision rests on `settings`, the answers
+// of `probe` and the fraction; errors of `probe` pass through.
 SwapPlan PlanSwap(std::string_view code, const Settings& settings, const ScreenProbe& probe,
-                  const std::function<double()>& draw);
+                  const std::function<double()>& draw, std::span<const std::string> season = {});
 
-// Every plan chance can give: on a day of the random pick, the plan of each slot in turn;
-// otherwise the one plan of the day.
+// Every plan chance can give: on a day of the random pick, the plan of each slot in turn; on a
+// day of a season, the plan of each of its codes in turn; otherwise the one plan of the day.
 std::vector<SwapPlan> PlanEachPick(std::string_view code, const Settings& settings,
-                                   const ScreenProbe& probe);
+                                   const ScreenProbe& probe,
+                                   std::span<const std::string> season = {});
 
 }  // namespace talact

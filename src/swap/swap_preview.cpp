@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar/season_lookup.h"
 #include "calendar/today_lookup.h"
 #include "core/error_trap.h"
 #include "core/errors.h"
 #include "settings/extra_holidays.h"
+#include "settings/season_list.h"
 #include "swap/board_targets.h"
 #include "swap/swap_execution.h"
 #include "swap/swap_plan.h"
@@ -123,6 +125,23 @@ class Preview {
   bool unreadable_ = false;
 };
 
+// The season that holds today, and what the pair of each of its codes would put in place.
+void PreviewSeason(Preview& preview, const Season& season, const std::vector<SwapPlan>& plans) {
+  std::string line = "Today's season: " + season.range + ", from " + std::string(kSeasonListName) +
+                     " line " + std::to_string(season.line) + ":";
+  for (const std::string& code : season.codes) line += " " + code;
+  preview.Line(line);
+  if (plans.size() == 1) {
+    preview.Plan(plans.front(), {});
+    return;
+  }
+  preview.Line("The season draws one of its " + std::to_string(plans.size()) + " codes at random:");
+  for (const SwapPlan& plan : plans) {
+    preview.Line("Code " + plan.picked_name + ":");
+    preview.Plan(plan, kPickIndent);
+  }
+}
+
 }  // namespace
 
 void PreviewTodaySwap(RunContext& run, const std::function<void(const BoardTargets&)>& then) {
@@ -133,7 +152,9 @@ void PreviewTodaySwap(RunContext& run, const std::function<void(const BoardTarge
   preview.Line(TodayHoliday(run.state));
 
   const std::vector<SwapPlan> plans = PlanEachTodayPick(run);
-  if (plans.front().picked_slot == 0) {
+  if (plans.front().season_slot != 0) {
+    PreviewSeason(preview, *FindSeason(run.state.Seasons, run.state.Today), plans);
+  } else if (plans.front().picked_slot == 0) {
     preview.Plan(plans.front(), {});
   } else {
     preview.Line("The pick chooses at random from " + std::to_string(plans.size()) +

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calendar/season_lookup.h"
 #include "core/errors.h"
 #include "core/file_probe.h"
 #include "core/random_fraction.h"
@@ -18,15 +19,23 @@ ScreenProbe ScreenDirectoryProbe(RunContext& run) {
   };
 }
 
+std::span<const std::string> TodaySeasonCodes(const RunState& state) {
+  const Season* season = FindSeason(state.Seasons, state.Today);
+  if (season == nullptr) return {};
+  return season->codes;
+}
+
 }  // namespace
 
 SwapPlan PlanTodaySwap(RunContext& run) {
-  return PlanSwap(run.state.TodayCode, run.state.Settings, ScreenDirectoryProbe(run),
-                  [&] { return RandomFraction(run.random); });
+  return PlanSwap(
+      run.state.TodayCode, run.state.Settings, ScreenDirectoryProbe(run),
+      [&] { return RandomFraction(run.random); }, TodaySeasonCodes(run.state));
 }
 
 std::vector<SwapPlan> PlanEachTodayPick(RunContext& run) {
-  return PlanEachPick(run.state.TodayCode, run.state.Settings, ScreenDirectoryProbe(run));
+  return PlanEachPick(run.state.TodayCode, run.state.Settings, ScreenDirectoryProbe(run),
+                      TodaySeasonCodes(run.state));
 }
 
 void SwapTodayScreens(RunContext& run, std::chrono::milliseconds lock_wait) {

@@ -10,12 +10,12 @@
 
 namespace talact {
 
-// Decides today's screens from this year's table (built before); looks at the screen directory
-// and writes nothing.
+// Decides today's screens from this year's table and the seasons (read before); looks at the
+// screen directory and writes nothing.
 SwapPlan PlanTodaySwap(RunContext& run);
 
-// Every plan today's swap can have, for each screen the random pick could choose (see
-// `PlanEachPick`); looks at the screen directory and writes nothing.
+// Every plan today's swap can have, for each screen the random pick or each code the season
+// could choose (see `PlanEachPick`); looks at the screen directory and writes nothing.
 std::vector<SwapPlan> PlanEachTodayPick(RunContext& run);
 
 // Locks the board directory (waiting at most `lock_wait` for another run), finds its targets,

@@ -31,7 +31,9 @@ struct PreviewCase {
   // The lines from the dry run's first on, and standard error; <root> is the board's directory.
   std::vector<std::string> lines;
   std::vector<std::string> diagnostics = {};
-  bool stderr_as_real = true;  // the real run's standard error says the same
+  bool stderr_as_real = true;     // the real run's standard error says the same
+  const char* seasons = nullptr;  // SEASONS.LST
+  std::size_t codes = 0;          // of today's season, each a chance of the real run
 };
 void PrintTo(const PreviewCase& c, std::ostream* out) { *out << c.name; }
 
@@ -41,6 +43,7 @@ void Prepare(RunHarness& harness, const PreviewCase& c) {
   harness.dir.Write("BOARD/WELCOME.BBS", "yesterday\r\n");
   harness.dir.Write("BOARD/WELCOME.SCR", "yesterday\r\n");
   if (c.extra_holidays != nullptr) harness.dir.Write("ADDHOL.LST", c.extra_holidays);
+  if (c.seasons != nullptr) harness.dir.Write("SEASONS.LST", c.seasons);
   for (const auto& gone : c.gone) std::filesystem::remove_all(harness.dir.Path(gone));
   harness.clock.Set(c.date);
 }
@@ -161,6 +164,44 @@ const PreviewCase kPreviewCases[] = {
      .status = 1,
      .lines = {kHeader, "Today's holiday: 10 xmas, built in", " 76"},
      .diagnostics = {"error 76: <root>/HOL/TALACT.BBS: no such directory"}},
+    {.name = "SeasonOfTwoCodes",
+     .date = kOrdinaryDay,
+     .swap_files = {"NORMAL.BBS"},
+     .screens = {"NORMAL.BBS", "SNOW.BBS", "SNOW.SCR", "ICE.SCR"},
+     .lines = {kHeader, "No holiday today.",
+               "Today's season: 1201-0229, from SEASONS.LST line 2: SNOW ICE",
+               "The season draws one of its 2 codes at random:", "Code SNOW:",
+               "  Would copy <root>/HOL/SNOW.BBS", "          to <root>/BOARD/WELCOME.BBS",
+               "  Would copy <root>/HOL/SNOW.SCR", "          to <root>/BOARD/WELCOME.SCR",
+               "Code ICE:", "  Missing or empty: <root>/HOL/ICE.BBS",
+               "ICE.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "  Would copy <root>/HOL/TALACT.BBS",
+               "          to <root>/BOARD/WELCOME.BBS", "  Would copy <root>/HOL/ICE.SCR",
+               "          to <root>/BOARD/WELCOME.SCR"},
+     .diagnostics = {"warning 252: <root>/HOL/ICE.BBS: the holiday screen is missing or empty; "
+                     "writing TALACT.BBS instead"},
+     .stderr_as_real = false,
+     .seasons = "; winter\r\n1201-0229 SNOW ICE ; drawn\r\n",
+     .codes = 2},
+    // A line that cannot be read warns in a dry run too; the next season holds the day.
+    {.name = "SeasonOfOneCodeWithoutAnsi",
+     .date = kOrdinaryDay,
+     .screens = {"SNOW.BBS"},
+     .ansi = false,
+     .lines = {kHeader, "No holiday today.",
+               "Today's season: 1201-0229, from SEASONS.LST line 2: SNOW",
+               "Would copy <root>/HOL/SNOW.BBS", "        to <root>/BOARD/WELCOME.BBS",
+               "Would remove <root>/BOARD/WELCOME.SCR"},
+     .diagnostics = {"warning: <root>/SEASONS.LST:1: 1301 is no day of any year; the line is "
+                     "skipped"},
+     .seasons = "1301-0101 BAD\r\n1201-0229 SNOW\r\n",
+     .codes = 1},
+    {.name = "HolidayInASeason",
+     .date = kChristmas,
+     .screens = {"xmas.BBS", "xmas.SCR", "SNOW.BBS", "SNOW.SCR"},
+     .lines = {kHeader, "Today's holiday: 10 xmas, built in", "Would copy <root>/HOL/xmas.BBS",
+               "        to <root>/BOARD/WELCOME.BBS", "Would copy <root>/HOL/xmas.SCR",
+               "        to <root>/BOARD/WELCOME.SCR"},
+     .seasons = "1201-0229 SNOW\r\n"},
     // The real run finds it missing as it locks it, and names the directory alone.
     {.name = "BoardDirectoryMissing",
      .date = kChristmas,
@@ -198,8 +239,9 @@ TEST_P(SwapPreviewTest, SaysWhatTheRunWouldDoAndChangesNothing) {
   EXPECT_EQ(quiet.transcript, "");
   EXPECT_EQ(quiet.diagnostics, result.diagnostics);
 
-  // The real run of each pick (one run on a day without one), each on a board of its own.
-  const std::size_t picks = std::max<std::size_t>(c.swap_files.size(), 1);
+  // The real run of each pick or code (one run on a day without either), each on a board of
+  // its own.
+  const std::size_t picks = c.codes != 0 ? c.codes : std::max<std::size_t>(c.swap_files.size(), 1);
   int worst = 0;
   for (std::size_t slot = 0; slot < picks; ++slot) {
     RunHarness real;

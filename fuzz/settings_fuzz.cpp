@@ -1,6 +1,6 @@
-// TALACT.CFG, ONOFF.LST and ADDHOL.LST from any bytes: the first byte chooses the file. Whatever
-// the bytes, the same file saved with other line ends, or with a byte-order mark in front, must
-// read the same.
+// TALACT.CFG, ONOFF.LST, ADDHOL.LST and SEASONS.LST from any bytes: the first byte chooses the
+// file. Whatever the bytes, the same file saved with other line ends, or with a byte-order mark
+// in front, must read the same; every season read has the form of a good line.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "settings/config_file.h"
 #include "settings/extra_holidays.h"
+#include "settings/season_list.h"
 #include "settings/switch_list.h"
 
 namespace {
@@ -66,20 +67,46 @@ void ReadsAlike(Reader read, std::string_view text) {
   }
 }
 
+bool IsCodeCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+         c == '-';
+}
+
+void CheckSeasons(const talact::SeasonList& list) {
+  int line = 0;
+  for (const talact::Season& season : list.seasons) {
+    Check(season.line > line);
+    line = season.line;
+    Check(season.range.size() == 9 && season.range[4] == '-');
+    for (const talact::MonthDay& day : {season.first, season.last}) {
+      Check(day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= 31);
+    }
+    Check(!season.codes.empty() && season.codes.size() <= talact::kMaxSeasonCodes);
+    for (const std::string& code : season.codes) {
+      Check(!code.empty() && code.size() <= talact::kMaxSeasonCodeLength);
+      for (const char c : code) Check(IsCodeCharacter(c));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0:
       ReadsAlike([](std::string_view t) { return talact::ReadSettings(t); }, text);
       break;
     case 1:
       ReadsAlike([](std::string_view t) { return talact::ReadSwitchList(t); }, text);
       break;
-    default:
+    case 2:
       ReadsAlike([](std::string_view t) { return talact::ReadExtraHolidays(t); }, text);
+      break;
+    default:
+      ReadsAlike([](std::string_view t) { return talact::ReadSeasonList(t); }, text);
+      CheckSeasons(talact::ReadSeasonList(text));
       break;
   }
   return 0;

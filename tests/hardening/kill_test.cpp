@@ -37,6 +37,7 @@ struct KillCase {
   bool holiday;                                              // XMAS is today's holiday
   std::vector<std::pair<std::string, std::string>> screens;  // in HOL/
   std::string board_after;                                   // the names in BOARD/ at the end
+  std::string seasons = {};                                  // SEASONS.LST, when not empty
 };
 
 void PrintTo(const KillCase& param, std::ostream* out) { *out << param.name; }
@@ -54,6 +55,7 @@ void WriteBoard(const TempDir& dir, const KillCase& param) {
   dir.Write("TALACT.CFG", CrLf(config));
   dir.Write("ONOFF.LST", AllBuiltinHolidaysOff());
   if (param.holiday) dir.Write("ADDHOL.LST", CrLf({"1225XMAS", ""}));
+  if (!param.seasons.empty()) dir.Write("SEASONS.LST", param.seasons);
   for (const auto& [name, bytes] : param.screens) dir.Write("HOL/" + name, bytes);
   dir.Write("BOARD/welcome.bbs", "yesterday's screen\r\n");
   dir.Write("BOARD/welcome.scr", "yesterday's ansi\r\n");
@@ -386,6 +388,16 @@ const KillCase kKillCases[] = {
      true,
      {{"TALACT.BBS", Screen("TALACT.BBS")}},
      "BOARD/welcome.bbs"},
+    // A winter over the year end holds the day: its one code's pair, as a holiday's.
+    {"SeasonPair",
+     "0",
+     {},
+     false,
+     {{"SNOW.BBS", Screen("SNOW.BBS")},
+      {"SNOW.SCR", Screen("SNOW.SCR")},
+      {"TALACT.BBS", Screen("TALACT.BBS")}},
+     "BOARD/welcome.bbs BOARD/welcome.scr",
+     "1201-0229 SNOW\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KillTest, ::testing::ValuesIn(kKillCases),

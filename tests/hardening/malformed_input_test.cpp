@@ -1,6 +1,6 @@
-// TALACT.CFG, ONOFF.LST and ADDHOL.LST as an operator's editor, a bad disk or a stray program may
-// leave them: each run does what the readers promise or ends with the error number on the
-// console and one line on standard error, and writes nothing but the board's two display files.
+// TALACT.CFG, ONOFF.LST, ADDHOL.LST and SEASONS.LST as an operator's editor, a bad disk or a stray
+// program may leave them: each run does what the readers promise or ends with the error number on
+// the console and one line on standard error, and writes nothing but the board's two display files.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -253,11 +253,32 @@ const MalformedCase kExtraHolidayCases[] = {
     {"CodeNamesAMissingDirectory", "ADDHOL.LST", "1225A\\BC\r\n\r\n", 76, "HOL/A"},
 };
 
+// Every line of these is left out with a warning, or holds a season without screens.
+const MalformedCase kSeasonCases[] = {
+    {"BinaryWithoutLineEnds", "SEASONS.LST", "\x01\xff\x80\x7f\x00 1201-0229 X"s, 0, nullptr,
+     kLeapDay, "No holiday today..."},
+    {"NulInACode", "SEASONS.LST", "1201-0229 SN\0OW\r\n"s, 0, nullptr, kLeapDay,
+     "No holiday today..."},
+    {"MegabyteCode", "SEASONS.LST", "1201-0229 " + kMegabyte + "\r\n", 0, nullptr, kLeapDay,
+     "No holiday today..."},
+    {"MegabyteOfBlanks", "SEASONS.LST", std::string(1U << 20U, ' ') + "\r\n", 0, nullptr, kLeapDay,
+     "No holiday today..."},
+    {"CtrlZAlone", "SEASONS.LST", "\x1a", 0, nullptr, kLeapDay, "No holiday today..."},
+    {"CtrlZInTheRange", "SEASONS.LST",
+     "1201-02\x1a"
+     "29 SNOW\r\n",
+     0, nullptr, kLeapDay, "No holiday today..."},
+    {"SeasonWithoutScreens", "SEASONS.LST", "0101-1231 SNOW\r\n", 0, nullptr, kLeapDay,
+     "SNOW.BBS DOESN'T EXIST.  WRITING TALACT.BBS !"},
+};
+
 INSTANTIATE_TEST_SUITE_P(Config, MalformedInputTest, ::testing::ValuesIn(kConfigCases),
                          [](const auto& row) { return std::string(row.param.name); });
 INSTANTIATE_TEST_SUITE_P(SwitchList, MalformedInputTest, ::testing::ValuesIn(kSwitchCases),
                          [](const auto& row) { return std::string(row.param.name); });
 INSTANTIATE_TEST_SUITE_P(ExtraHolidays, MalformedInputTest, ::testing::ValuesIn(kExtraHolidayCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Seasons, MalformedInputTest, ::testing::ValuesIn(kSeasonCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -138,8 +138,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 built-in holidays (fixed dates, weekday rules, Friday the 13th, Easter and
 the Jewish feasts) and the operator's own, and copies today's holiday
 screens - a .BBS screen with @-colour codes and an ANSI .SCR screen - over
-the board's display files, with a credit line on top. On an ordinary day it
-puts a screen picked at random from the operator's list in place.
+the board's display files, with a credit line on top. On a day of a season
+of the operator's (a stretch of days, such as a winter) it copies the screens
+of one of the season's codes; on any other day it puts a screen picked at
+random from the operator's list in place.
 .
 It reads existing DOS-era setups unchanged: TALACT.CFG, ONOFF.LST and
 ADDHOL.LST, CP437 screens with CR LF lines, DOS paths with drive letters and

@@ -106,10 +106,11 @@ TEST(ShowBinaryTest, DrawsEachTargetUnderItsPathsRowsOf80ColouredCells) {
   EXPECT_NE(shown.out.find("\x1b[0;97;40mTalact Ver2.0"), std::string::npos) << shown.out;
 }
 
+// 4 August 2026 is no holiday and in no season of the example board.
 TEST(ShowBinaryTest, OrdinaryDayShowsEachPickAndNamesTheEmptyTarget) {
   TempDir dir;
   const std::string board = CopyExampleBoard(dir);
-  const ProcessResult shown = Talact({"--show", "-d", "2026-02-03"}, board);
+  const ProcessResult shown = Talact({"--show", "-d", "2026-08-04"}, board);
   EXPECT_EQ(shown.status, 0) << shown.err;
   std::vector<std::string> named;
   for (const std::string& line : PlainLines(shown.out)) {
@@ -223,9 +224,9 @@ TEST(PreviewBinaryTest, HoldsTheSwapsTargetsByteForByteAndChangesNothingElse) {
 TEST(PreviewBinaryTest, OrdinaryDayListsEachPickAndWritesNoEmptyTarget) {
   TempDir dir;
   const std::string board = CopyExampleBoard(dir);
-  const ProcessResult run = Talact({"-q", "--preview", dir.Path("p"), "-d", "2026-02-03"}, board);
+  const ProcessResult run = Talact({"-q", "--preview", dir.Path("p"), "-d", "2026-08-04"}, board);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(dir.Read("p/days.txt"), "2026-02-03 NORMAL1.BBS -\n2026-02-03 empty WINTER.SCR\n");
+  EXPECT_EQ(dir.Read("p/days.txt"), "2026-08-04 NORMAL1.BBS -\n2026-08-04 empty WINTER.SCR\n");
   EXPECT_EQ(dir.List("p"), "NORMAL1.BBS WINTER.SCR days.txt index.html");
 }
 

@@ -68,6 +68,7 @@ struct SwapCase {
 };
 
 const SwapCase kSwapCases[] = {
+    // In the winter of SEASONS.LST: the holiday wins.
     {"ChristmasDay", "2026-12-25 08:00:00", {"XMAS.BBS", "XMAS.SCR"}, "xmas.BBS", "xmas.SCR"},
     // The feasts of years outside the built-in table are computed: Easter 2026 is 5 April, also
     // the first Sunday of April (entry 33), which ONOFF.LST switches off.
@@ -96,6 +97,14 @@ const SwapCase kSwapCases[] = {
      "TALACT.BBS",
      "TALACT.SCR",
      "Vets"},
+    // World AIDS Day has no screens: in the winter too the default pair stands in for them, not
+    // the winter's.
+    {"HolidayWithoutScreensInTheWinterFallsBack",
+     "2026-12-01 08:00:00",
+     {"WAID.BBS DOESN'T EXIST.  WRITING TALACT.BBS !", "TALACT.BBS", "TALACT.SCR"},
+     "TALACT.BBS",
+     "TALACT.SCR",
+     "WAID"},
 };
 
 void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
@@ -134,12 +143,33 @@ TEST_P(ExampleBoardSwapTest, PutsTheDaysScreensInPlaceWithTheCreditLine) {
 INSTANTIATE_TEST_SUITE_P(Dates, ExampleBoardSwapTest, ::testing::ValuesIn(kSwapCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// 3 February 2026 is no holiday: one of the two swap screens of TALACT.CFG is picked, and
-// yesterday's other target is gone rather than left standing.
+// Days of the winter of SEASONS.LST that are no holiday, the last of them 28 February in a year
+// without the 29th: the pair of SNOW or of FROST, as a holiday's, without a word on standard error.
+TEST(ExampleBoardTest, WinterDayPutsThePairOfOneOfItsCodesInPlace) {
+  if (!FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
+  for (const char* when : {"2026-02-03 08:00:00", "2027-02-28 08:00:00"}) {
+    const ExampleBoard board;
+    const ProcessResult result = board.Run(when);
+    ASSERT_EQ(result.status, 0) << when << result.out << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string code =
+        result.out.find("\n\nSNOW.BBS\n") != std::string::npos ? "SNOW" : "FROST";
+    const std::string lines = "\n\n" + code + ".BBS\n" + code +
+                              ".SCR\nOne moment please...\nAdding credits to file...\n"
+                              "#1 DONE, #2 DONE.\n";
+    ASSERT_TRUE(result.out.ends_with(lines)) << when << result.out;
+    EXPECT_EQ(board.dir().List("BOARD"), "WELCOME.BBS WELCOME.SCR");
+    EXPECT_EQ(board.dir().Read("BOARD/WELCOME.BBS"), board.Credited(code + ".BBS", kBbsCredit));
+    EXPECT_EQ(board.dir().Read("BOARD/WELCOME.SCR"), board.Credited(code + ".SCR", kScrCredit));
+  }
+}
+
+// 4 August 2026 is no holiday and in no season: one of the two swap screens of TALACT.CFG is
+// picked, and yesterday's other target is gone rather than left standing.
 TEST(ExampleBoardTest, OrdinaryDayPutsOneSwapScreenInPlace) {
   if (!FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
   const ExampleBoard board;
-  const ProcessResult result = board.Run("2026-02-03 08:00:00");
+  const ProcessResult result = board.Run("2026-08-04 08:00:00");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   ASSERT_NE(result.out.find("\nNo holiday today...\n"), std::string::npos) << result.out;
   if (result.out.find("\nNORMAL1.BBS\n") != std::string::npos) {
@@ -246,7 +276,7 @@ TEST(ExampleBoardTest, BlankAfterTheCountBecomesTheFirstSwapName) {
   board.dir().Write("TALACT.CFG",
                     "Example\r\nsysop\r\nWELCOME.BBS\r\nHOL\r\nBOARD\\\r\nA\r\n1 \r\n"
                     "NORMAL1.BBS\r\n");
-  const ProcessResult result = board.Run("2026-02-03 08:00:00");
+  const ProcessResult result = board.Run("2026-08-04 08:00:00");
   ASSERT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("\n  DOESN'T EXIST.  WRITING TALACT.BBS !\n"), std::string::npos)
       << result.out;

@@ -33,8 +33,9 @@ struct SwapPlan {
   };
   std::vector<Step> steps;
 
-  // The names the run state keeps (`PickedName`, `SourceBbs`, `SourceScr`): today's code or the
-  // picked name, and today's screens, after a fallback to the default .BBS screen.
+  // The names the run state keeps (`PickedName`, `SourceBbs`, `SourceScr`): today's code (a
+  // holiday's, or the one a season drew) or the picked name, and today's screens, after a
+  // fallback to the default .BBS screen.
   std::string picked_name;
   PerTarget<std::string> sources;
 

@@ -19,6 +19,7 @@ ScreenProbe ScreenDirectoryProbe(RunContext& run) {
   };
 }
 
+// The codes of the season that holds today; none when no season does.
 std::span<const std::string> TodaySeasonCodes(const RunState& state) {
   const Season* season = FindSeason(state.Seasons, state.Today);
   if (season == nullptr) return {};

@@ -67,7 +67,9 @@ std::string Style() {
       "text-align:left;width:4.5em;height:3em}"
       ".month td.out{color:#999}"
       ".mark{color:#a00;font-weight:bold}"
-      "pre.screen{font-family:'DejaVu Sans Mono',monospace;font-size:16px;line-height:16px;"
+      // The font's own line height is the height of a run's background, so rows of colour
+      // meet without covering each other's glyphs.
+      "pre.screen{font-family:'DejaVu Sans Mono',monospace;font-size:16px;line-height:normal;"
       "margin:0;padding:0;display:inline-block;background:#000;color:#AAAAAA}";
   for (std::size_t i = 0; i < kPalette.size(); ++i) {
     const std::string n = std::to_string(i);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/run.h"
+#include "plan/range_plan.h"
 
 namespace talact {
 namespace {
@@ -23,6 +24,8 @@ enum class Option : std::uint8_t {
   kShow,
   kPreview,
   kColor,
+  kPlan,
+  kFormat,
 };
 
 struct OptionName {
@@ -33,7 +36,7 @@ struct OptionName {
   bool value_after_equals = false;  // "--name" alone, or "--name=value"
 };
 
-constexpr std::array<OptionName, 9> kOptions = {{
+constexpr std::array<OptionName, 11> kOptions = {{
     {'d', "date", true, Option::kDate},
     {'n', "dry-run", false, Option::kDryRun},
     {'C', "directory", true, Option::kDirectory},
@@ -43,7 +46,12 @@ constexpr std::array<OptionName, 9> kOptions = {{
     {'\0', "show", false, Option::kShow},
     {'\0', "preview", true, Option::kPreview},
     {'\0', "color", false, Option::kColor, true},
+    // Only "--plan=DAYS" gives the days, so that "--plan 30" is never a plan of 30 days.
+    {'\0', "plan", false, Option::kPlan, true},
+    {'\0', "format", true, Option::kFormat},
 }};
+
+constexpr int kDefaultPlanDays = 365;
 
 // GNU's words for --color=WHEN; a bare --color is always.
 std::optional<ColorWhen> ColorWhenOf(std::string_view value) {
@@ -110,6 +118,29 @@ void Apply(const OptionName& option, std::string_view value, CommandLine& line) 
         line.error = "invalid argument " + Quoted(value) +
                      " for '--color': use always, never or auto (or yes, force, no, none, "
                      "tty, if-tty)";
+      }
+      return;
+    case Option::kPlan: {
+      line.options.plan_days = kDefaultPlanDays;
+      if (value.data() == nullptr) return;  // no "=": the default
+      int days = 0;
+      bool number = !value.empty() && value.size() <= 4;
+      for (const char c : value) {
+        number = number && c >= '0' && c <= '9';
+        if (number) days = days * 10 + (c - '0');
+      }
+      if (!number || days < 1 || days > kMostPlanDays) {
+        line.error = "invalid number of days " + Quoted(value) + ": a whole number from 1 to " +
+                     std::to_string(kMostPlanDays);
+        return;
+      }
+      line.options.plan_days = days;
+      return;
+    }
+    case Option::kFormat:
+      line.options.format = PlanFormatNamed(value);
+      if (!line.options.format) {
+        line.error = "invalid format " + Quoted(value) + ": text, json, ics or onoff";
       }
       return;
   }
@@ -221,6 +252,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!Done(line) && (line.options.show || line.options.preview) && IsReport(line.words)) {
     line.error = std::string(line.options.show ? "--show" : "--preview") +
                  " is for a swap run, not for LIST or CHECK";
+  }
+  if (!Done(line) && line.options.plan_days) {
+    if (!line.words.empty()) {
+      // So that "--plan 30" can never become a swap run.
+      line.error = "a command word with --plan: " + Quoted(line.words.front());
+    } else if (line.options.show || line.options.preview) {
+      line.error = std::string(line.options.show ? "--show" : "--preview") +
+                   " is for a run of one day, not for --plan";
+    }
+  }
+  if (!Done(line) && line.options.format && !line.options.plan_days) {
+    line.error = "--format is only for --plan";
   }
   if (!line.error.empty()) line.error += "; see 'talact --help'";
   return line;

@@ -18,10 +18,9 @@ int main(int argc, char** argv) {
   talact::BlockWriteSignals();
   talact::StandardOutput out;
   const auto line = talact::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  constexpr int kUsageError = 2;
   if (!line.error.empty()) {
     talact::StandardErrorDiagnostics(out).Line(line.error);
-    return kUsageError;
+    return talact::kUsageError;
   }
   if (line.request != talact::CommandLine::Request::kRun) {
     const bool help = line.request == talact::CommandLine::Request::kHelp;
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
   // Before the host looks at the current directory: every name of the run is below the new one.
   if (std::string error; !talact::EnterDirectories(line.directories, error)) {
     talact::StandardErrorDiagnostics(out).Line(error);
-    return kUsageError;
+    return talact::kUsageError;
   }
   int status = 0;
   {
@@ -45,6 +44,7 @@ int main(int argc, char** argv) {
     outputs.folder = &folder;
     status = talact::Run(host.platform(), line.words, line.options, std::move(outputs));
   }
-  // A report that nobody reads to the end did no harm; a swap run says its console was lost.
-  return out.Finish(status, talact::IsReport(line.words));
+  // A report or a plan that nobody reads to the end did no harm; a swap run says its console was
+  // lost.
+  return out.Finish(status, talact::IsReport(line.words) || line.options.plan_days);
 }

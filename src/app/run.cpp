@@ -7,6 +7,8 @@
 #include "app/setup_steps.h"
 #include "calendar/today_date.h"
 #include "core/text_case.h"
+#include "plan/plan_run.h"
+#include "plan/range_plan.h"
 #include "preview/day_targets.h"
 #include "preview/drawn_targets.h"
 #include "preview/preview_folder.h"
@@ -106,19 +108,41 @@ bool IsReport(const std::vector<std::string>& words) {
   return CommandOf(CommandTail(words)) != Command::kSwap;
 }
 
+// --show prints the drawings alone; a plan draws nothing, its lines go to standard output as
+// they are.
 CommandRun::CommandRun(const Platform& platform, const RunOptions& options, PreviewOutputs outputs)
     : options_(options),
       outputs_(std::move(outputs)),
       fixed_date_(options.date.value_or("")),
-      // --show prints the drawings alone.
-      parts_({options.quiet || options.show ? silent_ : platform.console, platform.keyboard,
-              platform.files, platform.printer, options.date ? fixed_date_ : platform.clock,
-              platform.random, platform.diagnostics}) {}
+      parts_({options.quiet || options.show || options.plan_days ? silent_ : platform.console,
+              platform.keyboard, platform.files, platform.printer,
+              options.date ? fixed_date_ : platform.clock, platform.random, platform.diagnostics,
+              platform.output}),
+      diagnostics_(platform.diagnostics) {}
 
 int CommandRun::Execute(const std::vector<std::string>& words) {
+  if (options_.plan_days) return Plan();
   const Command command = CommandOf(CommandTail(words));
   return parts_.Execute(
       [this, command](RunContext& run) { RunCommand(run, command, options_, outputs_); });
+}
+
+int CommandRun::Plan() {
+  const PlanRequest request{*options_.plan_days, options_.format.value_or(PlanFormat::kText),
+                            options_.quiet};
+  // A range past the last day the program knows is a usage error, found before any file is read.
+  if (const std::string& today = parts_.state.DateText; !today.empty()) {
+    if (!LastPlanDay(ReadNumericDate(today), request.days)) {
+      diagnostics_.Line("--plan=" + std::to_string(request.days) + " from " +
+                        ReadTodayTexts(today).YearText + "-" + today.substr(0, 5) +
+                        " passes 9999-12-31; see 'talact --help'");
+      return kUsageError;
+    }
+  }
+  return parts_.Execute([&request](RunContext& run) {
+    LoadSetup(run);
+    PlanAhead(run, request);
+  });
 }
 
 int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options,

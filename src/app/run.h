@@ -36,12 +36,19 @@ class CommandRun {
   [[nodiscard]] const RunParts& parts() const { return parts_; }
 
  private:
+  // A run of --plan; 2 for a range that passes the last day of the calendar.
+  int Plan();
+
   RunOptions options_;
   PreviewOutputs outputs_;
   FixedDateClock fixed_date_;
   SilentConsoleSink silent_;
   RunParts parts_;
+  Diagnostics& diagnostics_;
 };
+
+// The exit status of a usage error.
+inline constexpr int kUsageError = 2;
 
 // One run with `words` and `options` over `platform`; returns its exit status.
 int Run(Platform& platform, const std::vector<std::string>& words, const RunOptions& options = {},

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "plan/plan_run.h"
 #include "platform/posix_terminal.h"
 
 namespace talact {
@@ -20,6 +21,9 @@ struct RunOptions {
   // With the dry run: a preview of the day written into this directory.
   std::optional<std::string> preview;
   ColorWhen color = ColorWhen::kAuto;
+  // Plan this many days from today instead of a run, in this format (text when not given).
+  std::optional<int> plan_days;
+  std::optional<PlanFormat> format;
 };
 
 }  // namespace talact

@@ -3,17 +3,35 @@
 #include <algorithm>
 
 namespace talact {
+namespace {
+
+bool Weighed(const HolidayTable& table, int entry, const CalendarDate& today,
+             const SwitchFlags& switches) {
+  const HolidayRecord& record = table[entry];
+  const bool enabled = entry > kBuiltinHolidays || switches[entry] == 1;
+  return record.month == today.month && record.day == today.day && enabled;
+}
+
+}  // namespace
 
 int FindTodayEntry(const HolidayTable& table, int count, const CalendarDate& today,
                    const SwitchFlags& switches) {
   int found = 0;
   const int last = std::min(count, kTableEntries);
   for (int i = 1; i <= last; ++i) {
-    const HolidayRecord& entry = table[i];
-    const bool enabled = i > kBuiltinHolidays || switches[i] == 1;
-    if (entry.month == today.month && entry.day == today.day && enabled) found = i;
+    if (Weighed(table, i, today, switches)) found = i;
   }
   return found;
+}
+
+std::vector<int> TodayEntries(const HolidayTable& table, int count, const CalendarDate& today,
+                              const SwitchFlags& switches) {
+  std::vector<int> entries;
+  const int last = std::min(count, kTableEntries);
+  for (int i = 1; i <= last; ++i) {
+    if (Weighed(table, i, today, switches)) entries.push_back(i);
+  }
+  return entries;
 }
 
 std::string FindTodayHoliday(const HolidayTable& table, int count, const CalendarDate& today,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calendar/holiday_record.h"
 #include "calendar/today_date.h"
@@ -14,6 +15,11 @@ namespace talact {
 // the whole table.
 [[nodiscard]] int FindTodayEntry(const HolidayTable& table, int count, const CalendarDate& today,
                                  const SwitchFlags& switches);
+
+// The numbers of every entry 1..`count` that `FindTodayEntry` weighs for `today`, in ascending
+// order: its answer is the last of them, and the others are the holidays it beats.
+[[nodiscard]] std::vector<int> TodayEntries(const HolidayTable& table, int count,
+                                            const CalendarDate& today, const SwitchFlags& switches);
 
 // The code of that entry, or four blanks when there is none.
 [[nodiscard]] std::string FindTodayHoliday(const HolidayTable& table, int count,

@@ -77,7 +77,7 @@ void StoreWeekdayRuleHolidays(HolidayTable& table, int year) {
 }
 
 void StoreFridayThe13th(HolidayTable& table, const CalendarDate& today) {
-  HolidayRecord& record = table[37];
+  HolidayRecord& record = table[kFridayThe13thEntry];
   record.SetCode("ft13");
   record.month = today.month;
   if (today.day == 13 && WeekdayOf(today.year, today.month, 13) == kFriday) record.day = 13;

@@ -19,6 +19,7 @@ struct RunServices {
   RandomSource& random;
   Diagnostics& diagnostics;
   ErrorTrap& trap;
+  TextOutput& output;
 };
 
 }  // namespace talact

@@ -199,6 +199,14 @@ class FolderWriter {
   virtual void WriteNew(const std::string& path, std::string_view bytes) = 0;
 };
 
+// Standard output for what is written as it stands rather than drawn on the console: lines as
+// long as they are, in formats that other programs read.
+class TextOutput {
+ public:
+  virtual ~TextOutput() = default;
+  virtual void Write(std::string_view bytes) = 0;
+};
+
 // Everything one run gets from its host.
 struct Platform {
   ConsoleSink& console;
@@ -208,6 +216,7 @@ struct Platform {
   Clock& clock;
   RandomSource& random;
   Diagnostics& diagnostics;
+  TextOutput& output;
 };
 
 }  // namespace talact

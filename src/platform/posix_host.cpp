@@ -111,6 +111,7 @@ PosixHost::PosixHost(StandardOutput& out, ColorWhen color)
       files_(environment_, diagnostics_, CurrentDirectory()),
       printer_(environment_),
       clock_(environment_),
-      platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_} {}
+      output_(out),
+      platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_, output_} {}
 
 }  // namespace talact

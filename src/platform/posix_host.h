@@ -42,6 +42,16 @@ class StandardErrorDiagnostics final : public Diagnostics {
   StandardOutput& out_;
 };
 
+// Bytes straight to standard output, in their order with the console's.
+class StandardTextOutput final : public TextOutput {
+ public:
+  explicit StandardTextOutput(StandardOutput& out) : out_(out) {}
+  void Write(std::string_view bytes) override { out_.Write(bytes); }
+
+ private:
+  StandardOutput& out_;
+};
+
 // The console writes to `out`, which the caller finishes once the run is over.
 class PosixHost {
  public:
@@ -57,6 +67,7 @@ class PosixHost {
   PosixPrinter printer_;
   PosixClock clock_;
   PosixRandom random_;
+  StandardTextOutput output_;
   Platform platform_;
 };
 

@@ -12,7 +12,7 @@ RunParts::RunParts(const Platform& platform)
       channel(platform.files, platform.printer),
       trap(console, platform.keyboard, platform.diagnostics),
       context{{console, platform.keyboard, channel, platform.files, platform.clock, platform.random,
-               platform.diagnostics, trap},
+               platform.diagnostics, trap, platform.output},
               state},
       diagnostics_(platform.diagnostics) {
   try {

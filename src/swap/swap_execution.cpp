@@ -6,10 +6,27 @@
 #include "core/error_trap.h"
 #include "core/errors.h"
 #include "swap/credit_rewrite.h"
+#include "swap/screen_check.h"
 #include "swap/staged_write.h"
 
 namespace talact {
 namespace {
+
+// A screen read for its copy, looked at on the way for the UTF-8 of a modern editor.
+class WatchedScreen final : public InputFile {
+ public:
+  explicit WatchedScreen(InputFile& input) : input_(input) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t got = input_.Read(buffer, size);
+    if (!utf8_.Settled()) utf8_.Feed(std::string_view(buffer, got));
+    return got;
+  }
+  [[nodiscard]] const Utf8Detector& utf8() const { return utf8_; }
+
+ private:
+  InputFile& input_;
+  Utf8Detector utf8_;
+};
 
 // The new target beside the old one, or nothing when that failed (and was reported).
 std::unique_ptr<OutputFile> WriteTarget(RunContext& run, const SwapPlan::Step& step,
@@ -17,9 +34,14 @@ std::unique_ptr<OutputFile> WriteTarget(RunContext& run, const SwapPlan::Step& s
   try {
     if (step.path.empty()) return StageWrite(run.files, target, [](OutputFile&) {});
     const auto input = run.files.OpenRead(step.path);
-    return StageWrite(run.files, target, [&](OutputFile& output) {
-      RewriteWithCredit(*input, output, Traits(step.target).credit);
+    WatchedScreen screen(*input);
+    auto written = StageWrite(run.files, target, [&](OutputFile& output) {
+      RewriteWithCredit(screen, output, Traits(step.target).credit);
     });
+    if (screen.utf8().SavedAsUtf8()) {
+      run.trap.Warn(0, step.path, Utf8Warning(screen.utf8().Glyphs()));
+    }
+    return written;
   } catch (const ServiceError& error) {
     run.diagnostics.Line(WriteFailure(step, target, error));
     return nullptr;

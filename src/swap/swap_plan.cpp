@@ -103,6 +103,7 @@ class Planner {
     if (!screen.present) {
       // The default screen stands in for the pick, and is copied without a look first.
       Notice(kNoPickedScreen, screen.path, picked);
+      plan_.missing[Target::kBbs] = screen.path;
       plan_.picked_name = Traits(Target::kBbs).default_screen;
       Write(Target::kBbs, probe_(plan_.picked_name).path);
       plan_.removed[Target::kScr] = true;
@@ -134,6 +135,7 @@ class Planner {
     ProbedFile bbs = probe_(shown);
     if (!bbs.present) {
       Notice(kNoHolidayScreen, bbs.path, shown);
+      plan_.missing[Target::kBbs] = bbs.path;
       shown = Traits(Target::kBbs).default_screen;
       plan_.sources[Target::kBbs] = shown;
       bbs = fallback;
@@ -151,6 +153,7 @@ class Planner {
       Write(Target::kScr, std::move(scr.path));
       return;
     }
+    plan_.missing[Target::kScr] = scr.path;
     const std::string_view default_scr = Traits(Target::kScr).default_screen;
     if (const ProbedFile fallback_scr = probe_(default_scr); fallback_scr.present) {
       Warn(scr.path, "the holiday screen is missing or empty; writing TALACT.SCR instead");

@@ -43,6 +43,9 @@ struct SwapPlan {
   PerTarget<bool> credited;
   // Left out today: removed once every target written is in place.
   PerTarget<bool> removed;
+  // The host path of the screen wanted for a target and absent: a default screen stands in for
+  // it, or the target is left out. Empty where nothing was missing.
+  PerTarget<std::string> missing;
 
   // On a day of the random pick: the slot of `SwapFiles` picked (from 1) and what the screen
   // directory holds under its name. Slot 0 when there was no pick.

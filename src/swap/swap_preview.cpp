@@ -1,6 +1,7 @@
 #include "swap/swap_preview.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "settings/extra_holidays.h"
 #include "settings/season_list.h"
 #include "swap/board_targets.h"
+#include "swap/screen_check.h"
 #include "swap/swap_execution.h"
 #include "swap/swap_plan.h"
 #include "swap/swap_run.h"
@@ -20,22 +22,36 @@ namespace {
 
 constexpr std::string_view kPickIndent = "  ";
 
-std::string TodayHoliday(const RunState& state) {
-  const int entry =
-      FindTodayEntry(state.HolidayTable, state.HolidayCount, state.Today, state.SwitchFlags);
-  std::string code = entry == 0 ? std::string() : state.HolidayTable[entry].Code();
+std::string EntryOrigin(const RunState& state, int entry) {
+  if (entry <= kBuiltinHolidays) return "built in";
+  const auto field = static_cast<std::size_t>(entry - kBuiltinHolidays - 1);
+  std::string origin = "from " + std::string(kExtraHolidayListName);
+  if (field < state.ExtraHolidayLines.size()) {
+    origin += " line " + std::to_string(state.ExtraHolidayLines[field]);
+  }
+  return origin;
+}
+
+std::string EntryText(const RunState& state, int entry) {
+  std::string code = state.HolidayTable[entry].Code();
+  code.erase(code.find_last_not_of(' ') + 1);
+  return std::to_string(entry) + " " + code + ", " + EntryOrigin(state, entry);
+}
+
+// Today's holiday, then each other switched-on entry of today that it beats.
+std::vector<std::string> TodayHoliday(const RunState& state) {
+  const std::vector<int> entries =
+      TodayEntries(state.HolidayTable, state.HolidayCount, state.Today, state.SwitchFlags);
+  const int winner = entries.empty() ? 0 : entries.back();
+  std::string code = winner == 0 ? std::string() : state.HolidayTable[winner].Code();
   code.erase(code.find_last_not_of(' ') + 1);
   // A code of blanks is no holiday: the swap picks as on any other day.
-  if (code.empty()) return "No holiday today.";
-  std::string origin = "built in";
-  if (entry > kBuiltinHolidays) {
-    const auto field = static_cast<std::size_t>(entry - kBuiltinHolidays - 1);
-    origin = "from " + std::string(kExtraHolidayListName);
-    if (field < state.ExtraHolidayLines.size()) {
-      origin += " line " + std::to_string(state.ExtraHolidayLines[field]);
-    }
+  std::vector<std::string> lines = {code.empty() ? "No holiday today."
+                                                 : "Today's holiday: " + EntryText(state, winner)};
+  for (const int entry : entries) {
+    if (entry != winner || code.empty()) lines.push_back("It beats " + EntryText(state, entry));
   }
-  return "Today's holiday: " + std::to_string(entry) + " " + code + ", " + origin;
+  return lines;
 }
 
 class Preview {
@@ -105,8 +121,12 @@ class Preview {
     }
     bool readable = true;
     try {
-      // Opened, as the real run would, to see that it can be read; nothing is written.
-      (void)run_.files.OpenRead(step.path);
+      // Read, as the real run would, to see that it can be; nothing is written.
+      const auto input = run_.files.OpenRead(step.path);
+      if (const std::int64_t glyphs = Utf8Glyphs(*input);
+          glyphs > 0 && warned_.insert(step.path).second) {
+        run_.trap.Warn(0, step.path, Utf8Warning(glyphs));
+      }
     } catch (const ServiceError& error) {
       run_.diagnostics.Line(WriteFailure(step, target, error));
       unreadable_ = true;
@@ -123,6 +143,7 @@ class Preview {
   const BoardTargets& board_;
   std::optional<std::string> no_default_;
   bool unreadable_ = false;
+  std::set<std::string> warned_;  // screens saved as UTF-8, each warned of once
 };
 
 // The season that holds today, and what the pair of each of its codes would put in place.
@@ -149,7 +170,7 @@ void PreviewTodaySwap(RunContext& run, const std::function<void(const BoardTarge
   // Before any screen, as in the real run, which locks the board directory first.
   const BoardTargets board = LocateTargets(run, BoardDirectory(run));
   Preview preview(run, board);
-  preview.Line(TodayHoliday(run.state));
+  for (const std::string& line : TodayHoliday(run.state)) preview.Line(line);
 
   const std::vector<SwapPlan> plans = PlanEachTodayPick(run);
   if (plans.front().season_slot != 0) {

@@ -176,7 +176,7 @@ TEST(ListingScreenTest, EachPauseShowsTheNextTwentyTwoEntriesUnderThePreviousPau
   PrepareReportBoard(harness, "07-04-1992", testing::kFullExtraList);
   SnapshotKeyboard keyboard;
   RunParts step({harness.sink, keyboard, harness.files, harness.printer, harness.clock,
-                 harness.random, harness.diagnostics});
+                 harness.random, harness.diagnostics, harness.output});
   keyboard.Watch(step.console);
   BuildHolidayTable(step.context);
   const RunState& state = step.state;

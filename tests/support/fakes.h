@@ -71,6 +71,12 @@ class RecordingDiagnostics final : public Diagnostics {
   void Line(std::string_view text) override { lines.emplace_back(text); }
 };
 
+class RecordingOutput final : public TextOutput {
+ public:
+  std::string text;
+  void Write(std::string_view bytes) override { text.append(bytes); }
+};
+
 // The console as a log would show it: plain rows, CP437 bytes as they are. It stands for a
 // terminal (long output pauses) unless `screen` is cleared.
 class TranscriptSink final : public ConsoleSink {

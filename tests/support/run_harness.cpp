@@ -15,7 +15,8 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   RunResult result;
   sink.text.clear();
   diagnostics.lines.clear();
-  CommandRun run({sink, keyboard, other, printer, clock, random, diagnostics}, options);
+  output.text.clear();
+  CommandRun run({sink, keyboard, other, printer, clock, random, diagnostics, output}, options);
   result.status = run.Execute(words);
   const RunParts& parts = run.parts();
   for (int r = 1; r <= kScreenRows; ++r) result.rows.push_back(parts.console.RowText(r));
@@ -23,6 +24,7 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   result.screen = std::make_shared<Console>(parts.console);
   result.transcript = sink.text;
   result.diagnostics = diagnostics.lines;
+  result.output = output.text;
   return result;
 }
 

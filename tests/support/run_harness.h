@@ -23,6 +23,7 @@ struct RunResult {
   std::string transcript;  // the console as a log shows it
   std::vector<std::string> rows;
   std::vector<std::string> diagnostics;
+  std::string output;  // what went to standard output past the console
   RunState state;
   std::shared_ptr<Console> screen;  // the screen model at the end of the run
 };
@@ -44,11 +45,12 @@ class RunHarness {
   FakePrinter printer;
   RecordingDiagnostics diagnostics;
   TranscriptSink sink;
+  RecordingOutput output;
   PosixFileSystem files;
 
   // The host a run gets: these fakes and `files`.
   [[nodiscard]] Platform Host() {
-    return {sink, keyboard, files, printer, clock, random, diagnostics};
+    return {sink, keyboard, files, printer, clock, random, diagnostics, output};
   }
 
   // Runs the program as `talact <words>` with `options` in `dir`.

@@ -23,8 +23,9 @@ struct PreviewCase {
   const char* name;
   const char* date;
   std::vector<std::string> swap_files = {};
-  std::vector<std::string> screens = {};  // written to HOL/ beside the defaults
-  std::vector<std::string> gone = {};     // files or directories of the standard board taken away
+  std::vector<std::string> screens = {};       // written to HOL/ beside the defaults
+  std::vector<std::string> utf8_screens = {};  // the same, saved as UTF-8 by a modern editor
+  std::vector<std::string> gone = {};  // files or directories of the standard board taken away
   bool ansi = true;
   const char* extra_holidays = nullptr;  // ADDHOL.LST
   int status = 0;
@@ -40,6 +41,9 @@ void PrintTo(const PreviewCase& c, std::ostream* out) { *out << c.name; }
 void Prepare(RunHarness& harness, const PreviewCase& c) {
   harness.WriteStandardBoard(c.swap_files, c.ansi);
   for (const auto& screen : c.screens) harness.dir.Write("HOL/" + screen, screen + "\r\nart\r\n");
+  for (const auto& screen : c.utf8_screens) {
+    harness.dir.Write("HOL/" + screen, "@CLS@\r\n\u2554\u2550\u2557 \u00e9t\u00e9\r\n");
+  }
   harness.dir.Write("BOARD/WELCOME.BBS", "yesterday\r\n");
   harness.dir.Write("BOARD/WELCOME.SCR", "yesterday\r\n");
   if (c.extra_holidays != nullptr) harness.dir.Write("ADDHOL.LST", c.extra_holidays);
@@ -80,8 +84,8 @@ const PreviewCase kPreviewCases[] = {
      .ansi = false,
      .extra_holidays = "0101NEWY,0704FETE\r\n\r\n1225Gift\r\n",
      .lines = {kHeader, "Today's holiday: 106 Gift, from ADDHOL.LST line 3",
-               "Would copy <root>/HOL/Gift.BBS", "        to <root>/BOARD/WELCOME.BBS",
-               "Would remove <root>/BOARD/WELCOME.SCR"}},
+               "It beats 10 xmas, built in", "Would copy <root>/HOL/Gift.BBS",
+               "        to <root>/BOARD/WELCOME.BBS", "Would remove <root>/BOARD/WELCOME.SCR"}},
     {.name = "HolidayScreensStoodInFor",
      .date = kChristmas,
      .lines = {kHeader, "Today's holiday: 10 xmas, built in",
@@ -157,6 +161,30 @@ const PreviewCase kPreviewCases[] = {
                "          to <root>/BOARD/WELCOME.BBS", "  Would remove <root>/BOARD/WELCOME.SCR",
                "TALACT.BBS DOESN'T EXIST.  PROGRAM ABANDONED!"},
      .diagnostics = {"error 253: <root>/HOL/TALACT.BBS: the default screen is missing or empty"},
+     .stderr_as_real = false},
+    // The one problem a sysop cannot see in a UTF-8 terminal, warned of as the real run does.
+    {.name = "HolidayScreenSavedAsUtf8",
+     .date = kChristmas,
+     .screens = {"xmas.SCR"},
+     .utf8_screens = {"xmas.BBS"},
+     .lines = {kHeader, "Today's holiday: 10 xmas, built in", "Would copy <root>/HOL/xmas.BBS",
+               "        to <root>/BOARD/WELCOME.BBS", "Would copy <root>/HOL/xmas.SCR",
+               "        to <root>/BOARD/WELCOME.SCR"},
+     .diagnostics = {"warning: <root>/HOL/xmas.BBS: saved as UTF-8: callers see each of its 5 "
+                     "CP437 characters as two or three wrong ones"}},
+    // Every screen of the pick list, although the real run copies one.
+    {.name = "PickOfAScreenSavedAsUtf8",
+     .date = kOrdinaryDay,
+     .swap_files = {"WINTER.SCR", "NORMAL.BBS"},
+     .screens = {"WINTER.SCR"},
+     .utf8_screens = {"NORMAL.BBS"},
+     .lines = {kHeader, "No holiday today.", "The pick chooses at random from 2 screens:",
+               "Present: <root>/HOL/WINTER.SCR", "  Would write an empty <root>/BOARD/WELCOME.BBS",
+               "  Would copy <root>/HOL/WINTER.SCR", "          to <root>/BOARD/WELCOME.SCR",
+               "Present: <root>/HOL/NORMAL.BBS", "  Would copy <root>/HOL/NORMAL.BBS",
+               "          to <root>/BOARD/WELCOME.BBS", "  Would remove <root>/BOARD/WELCOME.SCR"},
+     .diagnostics = {"warning: <root>/HOL/NORMAL.BBS: saved as UTF-8: callers see each of its 5 "
+                     "CP437 characters as two or three wrong ones"},
      .stderr_as_real = false},
     {.name = "ScreenDirectoryMissing",
      .date = kChristmas,

@@ -1,0 +1,72 @@
+// What the swap run of one day would do, as plain data for the writers of a plan: the holiday
+// that wins and those it beats, and what each target gets.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/today_date.h"
+#include "swap/targets.h"
+
+namespace talact {
+
+// An entry of the day's holiday table.
+struct HolidayEntry {
+  int number = 0;
+  std::string code;    // as the table holds it, trailing blanks removed
+  int extra_line = 0;  // the ADDHOL.LST line it comes from; 0 for a built-in holiday
+};
+
+// What one target gets from the day's run.
+struct TargetOutcome {
+  enum class Kind : std::uint8_t {
+    kScreen,     // a copy of `screen`, with the credit line
+    kEmpty,      // an empty file, beside a picked .SCR screen
+    kLeftOut,    // removed, as the day has no screen for it
+    kUnchanged,  // the run ends before it changes any target
+  };
+  Kind kind = Kind::kUnchanged;
+  std::string screen;   // host path of the screen copied (kScreen)
+  std::string missing;  // host path of the screen wanted and absent, that `screen` stands in for
+};
+
+// One way the day can go: the only one on a holiday, one for each listed screen on a day of the
+// random pick.
+struct DayOption {
+  // On a day of the random pick: the name as TALACT.CFG lists it, where it leads and whether it
+  // is there. Empty otherwise.
+  std::string picked;
+  std::string picked_path;
+  bool picked_present = false;
+
+  PerTarget<TargetOutcome> targets;
+  // The error that ends the swap run of the day (253 without TALACT.BBS, 250 for a screen that
+  // cannot be read), and the file it names; 0 for none.
+  int error = 0;
+  std::string error_path;
+};
+
+struct DayDecision {
+  CalendarDate date;
+  std::chrono::weekday weekday;
+  // What chooses the day's screens. New kinds may follow.
+  enum class Kind : std::uint8_t { kHoliday, kOrdinary };
+  Kind kind = Kind::kOrdinary;
+  HolidayEntry holiday;              // kHoliday: the entry that wins
+  std::vector<HolidayEntry> beaten;  // the other switched-on entries of the date
+  bool random_pick = false;          // `choices` are those of the random pick
+  std::vector<DayOption> choices;
+
+  // Marks: a screen the day wants is absent, and a default stands in or nothing does; a screen
+  // the pick may choose is absent; a screen the day copies has a problem; the run fails.
+  bool falls_back = false;
+  bool may_fall_back = false;
+  bool uses_problem_screen = false;
+  bool fails = false;
+
+  [[nodiscard]] bool NeedsTheSysop() const { return falls_back || may_fall_back || fails; }
+};
+
+}  // namespace talact

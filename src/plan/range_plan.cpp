@@ -1,0 +1,206 @@
+#include "plan/range_plan.h"
+
+#include <chrono>
+#include <map>
+#include <utility>
+
+#include "calendar/day_tables.h"
+#include "calendar/today_lookup.h"
+#include "core/errors.h"
+#include "core/file_probe.h"
+#include "settings/extra_holidays.h"
+#include "swap/board_targets.h"
+#include "swap/swap_plan.h"
+
+namespace talact {
+namespace {
+
+constexpr std::string_view kNoHolidayCode = "    ";
+
+std::chrono::sys_days Days(const CalendarDate& date) {
+  return std::chrono::year_month_day{std::chrono::year{date.year},
+                                     std::chrono::month{static_cast<unsigned>(date.month)},
+                                     std::chrono::day{static_cast<unsigned>(date.day)}};
+}
+
+CalendarDate DateOf(std::chrono::sys_days days) {
+  const std::chrono::year_month_day date{days};
+  return {static_cast<std::int16_t>(static_cast<int>(date.year())),
+          static_cast<std::int16_t>(static_cast<unsigned>(date.month())),
+          static_cast<std::int16_t>(static_cast<unsigned>(date.day()))};
+}
+
+class RangePlanner {
+ public:
+  explicit RangePlanner(RunContext& run)
+      : run_(run),
+        extra_(LoadExtraHolidays(run.files, run.channel, run.diagnostics)),
+        tables_(extra_.fields),
+        registry_(run.files),
+        probe_([this](std::string_view screen) { return Probe(screen); }) {}
+
+  DayDecision Decide(std::chrono::sys_days days) {
+    DayDecision decision;
+    decision.date = DateOf(days);
+    decision.weekday = std::chrono::weekday{days};
+    const HolidayTable& table = tables_.For(decision.date);
+    const std::vector<int> entries =
+        TodayEntries(table, tables_.Count(), decision.date, run_.state.SwitchFlags);
+    std::string code(kNoHolidayCode);
+    if (!entries.empty()) code = table[entries.back()].Code();
+    const bool holiday = code != kNoHolidayCode;
+    for (const int entry : entries) {
+      if (holiday && entry == entries.back()) {
+        decision.kind = DayDecision::Kind::kHoliday;
+        decision.holiday = Entry(table, entry);
+      } else {
+        decision.beaten.push_back(Entry(table, entry));
+      }
+    }
+    for (const SwapPlan& plan : PlanEachPick(code, run_.state.Settings, probe_)) {
+      decision.random_pick = plan.picked_slot != 0;
+      decision.choices.push_back(Choice(plan, decision));
+    }
+    return decision;
+  }
+
+  std::vector<CheckedScreen> Screens() const { return registry_.Screens(); }
+
+ private:
+  // Each name is looked up once; the swap's planning asks for some of them on every day.
+  ProbedFile Probe(std::string_view screen) {
+    const auto found = probed_.find(screen);
+    if (found != probed_.end()) return found->second;
+    ProbedFile probed = FileProbe(run_, run_.state.Settings.ScreenDir + std::string(screen));
+    present_[probed.path] = probed.present;
+    return probed_.emplace(std::string(screen), std::move(probed)).first->second;
+  }
+
+  const CheckedScreen& Check(const std::string& path) {
+    const auto present = present_.find(path);
+    return registry_.Check(path, present != present_.end() && present->second);
+  }
+
+  HolidayEntry Entry(const HolidayTable& table, int number) const {
+    HolidayEntry entry{number, table[number].Code(), 0};
+    entry.code.erase(entry.code.find_last_not_of(' ') + 1);
+    const auto field = static_cast<std::size_t>(number - kBuiltinHolidays - 1);
+    if (number > kBuiltinHolidays && field < extra_.lines.size()) {
+      entry.extra_line = extra_.lines[field];
+    }
+    return entry;
+  }
+
+  // What the plan gives each target, and the marks it puts on the day.
+  DayOption Choice(const SwapPlan& plan, DayDecision& day) {
+    DayOption choice;
+    if (plan.picked_slot != 0) {
+      choice.picked = run_.state.Settings.SwapFile(plan.picked_slot);
+      choice.picked_path = plan.picked_screen.path;
+      choice.picked_present = plan.picked_screen.present;
+      day.may_fall_back = day.may_fall_back || !choice.picked_present;
+    }
+    PerTarget<bool> written;
+    for (const SwapPlan::Step& step : plan.steps) {
+      switch (step.kind) {
+        case SwapPlan::Step::Kind::kShow:
+          break;
+        case SwapPlan::Step::Kind::kNotice:
+          (void)Check(step.path);
+          if (step.number == kNoDefaultScreen) Fail(choice, kNoDefaultScreen, step.path);
+          break;
+        case SwapPlan::Step::Kind::kWarn:
+          (void)Check(step.path);
+          break;
+        case SwapPlan::Step::Kind::kWrite: {
+          if (choice.error != 0) break;  // the run wrote nothing after the failure
+          TargetOutcome& outcome = choice.targets[step.target];
+          written[step.target] = true;
+          if (step.path.empty()) {
+            outcome.kind = TargetOutcome::Kind::kEmpty;
+            break;
+          }
+          outcome.kind = TargetOutcome::Kind::kScreen;
+          outcome.screen = step.path;
+          const CheckedScreen& screen = Check(step.path);
+          day.uses_problem_screen = day.uses_problem_screen || screen.HasProblem();
+          if (!screen.readable) Fail(choice, kNoTargetFile, step.path);
+          break;
+        }
+      }
+    }
+    for (const Target target : kTargets) {
+      TargetOutcome& outcome = choice.targets[target];
+      if (choice.error != 0) {
+        outcome = TargetOutcome{};  // every target stays as it was
+        continue;
+      }
+      if (!written[target] && plan.removed[target]) outcome.kind = TargetOutcome::Kind::kLeftOut;
+      // The default .SCR screen is no screen of the day's own: without it, nothing is missed.
+      const bool wanted_default = plan.sources[target] == Traits(target).default_screen;
+      if (!plan.missing[target].empty() && !(target == Target::kScr && wanted_default)) {
+        outcome.missing = plan.missing[target];
+        (void)Check(outcome.missing);
+        if (plan.picked_slot == 0) day.falls_back = true;
+      }
+    }
+    day.fails = day.fails || choice.error != 0;
+    return choice;
+  }
+
+  static void Fail(DayOption& choice, int number, const std::string& path) {
+    if (choice.error != 0) return;
+    choice.error = number;
+    choice.error_path = path;
+  }
+
+  RunContext& run_;
+  ExtraHolidayList extra_;
+  DayTables tables_;
+  ScreenRegistry registry_;
+  std::map<std::string, ProbedFile, std::less<>> probed_;
+  std::map<std::string, bool, std::less<>> present_;  // by host path, as the probe found it
+  ScreenProbe probe_;
+};
+
+}  // namespace
+
+std::optional<CalendarDate> LastPlanDay(const CalendarDate& first, int days) {
+  const std::chrono::sys_days last = Days(first) + std::chrono::days{days - 1};
+  const std::chrono::sys_days end = std::chrono::year_month_day{
+      std::chrono::year{9999}, std::chrono::December, std::chrono::day{31}};
+  if (last > end) return std::nullopt;
+  return DateOf(last);
+}
+
+RangePlan PlanDays(RunContext& run, const CalendarDate& first, int days,
+                   const std::function<void(const DayDecision&)>& each_day) {
+  RangePlan plan;
+  // Where the board's targets are, and that its directory is there, as the swap run looks first.
+  const BoardTargets board = LocateTargets(run, BoardDirectory(run));
+  for (const Target target : kTargets) plan.targets[target] = board.paths[target];
+
+  RangePlanner planner(run);
+  PlanSummary& summary = plan.summary;
+  summary.first = first;
+  summary.last = first;
+  const std::chrono::sys_days start = Days(first);
+  for (int i = 0; i < days; ++i) {
+    const DayDecision day = planner.Decide(start + std::chrono::days{i});
+    summary.last = day.date;
+    ++summary.days;
+    summary.holiday_days += day.kind == DayDecision::Kind::kHoliday ? 1 : 0;
+    summary.fall_back_days += day.falls_back ? 1 : 0;
+    summary.may_fall_back_days += day.may_fall_back ? 1 : 0;
+    summary.failing_days += day.fails ? 1 : 0;
+    each_day(day);
+  }
+  plan.screens = planner.Screens();
+  summary.screens_checked = static_cast<int>(plan.screens.size());
+  for (const CheckedScreen& screen : plan.screens) {
+    summary.problem_screens += screen.HasProblem() ? 1 : 0;
+  }
+  return plan;
+}
+
+}  // namespace talact

@@ -24,7 +24,7 @@ std::string DayLine(const DayDecision& day) {
   for (const DayOption& choice : day.choices) {
     if (choice.error != 0) {
       line += " error " + std::to_string(choice.error) + ": " + choice.error_path +
-              (choice.error == kNoTargetFile ? " cannot be read;" : " is missing or empty;");
+              (choice.error == kNoTargetFile ? " cannot be copied;" : " is missing or empty;");
     }
     if (day.random_pick && !choice.picked_present) missing += " " + choice.picked_path;
     for (const Target target : kTargets) {

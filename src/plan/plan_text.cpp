@@ -113,7 +113,7 @@ class TextWriter final : public PlanWriter {
   void Targets(const DayOption& choice, const std::string& indent) {
     if (choice.error != 0) {
       Line("fails with error " + std::to_string(choice.error) + ": " + choice.error_path +
-               (choice.error == 250 ? " cannot be read" : " is missing or empty") +
+               (choice.error == 250 ? " cannot be copied" : " is missing or empty") +
                "; no target changes",
            indent);
       return;

@@ -1,0 +1,214 @@
+// Plan runs on a small board: what the text says, what -q leaves on standard error, and the exit
+// status of a range with and without trouble.
+#include "plan/plan_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/injected_faults.h"
+#include "support/run_harness.h"
+#include "support/text.h"
+
+namespace talact::testing {
+namespace {
+
+std::vector<std::string> Rooted(std::vector<std::string> lines, const std::string& root) {
+  for (auto& line : lines) {
+    for (auto at = line.find(root); at != std::string::npos; at = line.find(root)) {
+      line.replace(at, root.size(), "<root>");
+    }
+  }
+  return lines;
+}
+
+RunOptions Plan(int days, bool quiet = false) {
+  RunOptions options;
+  options.plan_days = days;
+  options.quiet = quiet;
+  return options;
+}
+
+// Christmas to New Year with every holiday on: screens for Christmas alone, the operator's
+// BOXD on Boxing Day without any, New Year's .BBS screen saved as UTF-8 and no .SCR screen, and
+// a pick list of a present screen and a missing one.
+class PlanRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.WriteStandardBoard({"NORMAL.BBS", "GONE.BBS"});
+    harness.dir.Write("HOL/TALACT.BBS", "@CLS@\r\ndefault\r\n");
+    harness.dir.Write("HOL/TALACT.SCR", "\x1b[2J\r\ndefault\r\n");
+    harness.dir.Write("HOL/xmas.BBS", "@CLS@\r\nxmas\r\n");
+    harness.dir.Write("HOL/xmas.SCR", "\x1b[2J\r\nxmas\r\n");
+    harness.dir.Write("HOL/NORMAL.BBS", "@CLS@\r\nnormal\r\n");
+    harness.dir.Write("HOL/NewY.BBS", "@CLS@\r\n\u2554\u2550\u2557\r\n");
+    harness.dir.Write("ADDHOL.LST", "1226BOXD\r\n");
+    harness.clock.Set("12-24-2026");
+  }
+
+  std::vector<std::string> Lines(const std::string& text) {
+    return Rooted(TranscriptLines(text), harness.dir.path());
+  }
+
+  RunHarness harness;
+};
+
+TEST_F(PlanRunTest, TextGivesTheSummaryTheDaysAndTheFindings) {
+  const RunResult result = harness.Run({}, Plan(9));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.diagnostics, std::vector<std::string>{});
+  EXPECT_EQ(result.transcript, "");
+  const std::vector<std::string> lines = Lines(result.output);
+  const std::vector<std::string> summary(lines.begin(), lines.begin() + 8);
+  EXPECT_EQ(summary, (std::vector<std::string>{
+                         "Plan of 9 days from 2026-12-24 to 2027-01-01",
+                         "  holidays: 5 days",
+                         "  falls back: 4 days (a screen of the day is missing)",
+                         "  may fall back: 4 days (a screen the pick may choose is missing)",
+                         "  fails: 0 days (the swap run would end with an error)",
+                         "  screens: 14 checked, 9 with problems",
+                         "  targets: <root>/BOARD/WELCOME.BBS, <root>/BOARD/WELCOME.SCR",
+                         "",
+                     }));
+  const auto entry = [&lines](const std::string& date, std::size_t count) {
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& line) { return line.rfind(date, 0) == 0; });
+    EXPECT_NE(at, lines.end()) << date;
+    return std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(count));
+  };
+  EXPECT_EQ(entry("2026-12-25", 5),
+            (std::vector<std::string>{"2026-12-25", "  Friday", "  holiday 10 xmas, built in",
+                                      "  WELCOME.BBS gets <root>/HOL/xmas.BBS",
+                                      "  WELCOME.SCR gets <root>/HOL/xmas.SCR"}));
+  EXPECT_EQ(entry("2026-12-26", 6),
+            (std::vector<std::string>{
+                "2026-12-26 [falls back]", "  Saturday",
+                "  holiday 103 BOXD, from ADDHOL.LST line 1", "  beats 65 WHIN, built in",
+                "  WELCOME.BBS gets <root>/HOL/TALACT.BBS, since <root>/HOL/BOXD.BBS is missing "
+                "or empty",
+                "  WELCOME.SCR gets <root>/HOL/TALACT.SCR, since <root>/HOL/BOXD.SCR is missing "
+                "or empty"}));
+  EXPECT_EQ(
+      entry("2026-12-27", 9),
+      (std::vector<std::string>{
+          "2026-12-27 [may fall back]", "  Sunday", "  no holiday; the pick chooses from 2 screens",
+          "  pick NORMAL.BBS: <root>/HOL/NORMAL.BBS", "    WELCOME.BBS gets <root>/HOL/NORMAL.BBS",
+          "    WELCOME.SCR is left out", "  pick GONE.BBS: <root>/HOL/GONE.BBS is missing or empty",
+          "    WELCOME.BBS gets <root>/HOL/TALACT.BBS, since <root>/HOL/GONE.BBS is missing "
+          "or empty",
+          "    WELCOME.SCR is left out"}));
+  EXPECT_EQ(entry("2027-01-01", 5),
+            (std::vector<std::string>{
+                "2027-01-01 [falls back] [problem screen]", "  Friday",
+                "  holiday 1 NewY, built in", "  WELCOME.BBS gets <root>/HOL/NewY.BBS",
+                "  WELCOME.SCR gets <root>/HOL/TALACT.SCR, since <root>/HOL/NewY.SCR is missing "
+                "or empty"}));
+  const auto screens = std::find(lines.begin(), lines.end(), "Screens:");
+  ASSERT_NE(screens, lines.end());
+  EXPECT_EQ(
+      std::vector<std::string>(screens, lines.end()),
+      (std::vector<std::string>{
+          "Screens:",
+          "  <root>/HOL/BOXD.BBS: problem: missing or empty",
+          "  <root>/HOL/BOXD.SCR: problem: missing or empty",
+          "  <root>/HOL/GONE.BBS: problem: missing or empty",
+          "  <root>/HOL/NORMAL.BBS: no findings",
+          "  <root>/HOL/NYEv.BBS: problem: missing or empty",
+          "  <root>/HOL/NYEv.SCR: problem: missing or empty",
+          "  <root>/HOL/NewY.BBS: problem: saved as UTF-8: 3 CP437 characters written as UTF-8",
+          "  <root>/HOL/NewY.SCR: problem: missing or empty",
+          "  <root>/HOL/TALACT.BBS: no findings",
+          "  <root>/HOL/TALACT.SCR: no findings",
+          "  <root>/HOL/xmas.BBS: no findings",
+          "  <root>/HOL/xmas.SCR: no findings",
+          "  <root>/HOL/xmev.BBS: problem: missing or empty",
+          "  <root>/HOL/xmev.SCR: problem: missing or empty",
+      }));
+}
+
+TEST_F(PlanRunTest, QuietNamesEachDayThatNeedsTheSysopThenEachScreenProblem) {
+  const RunResult result = harness.Run({}, Plan(9, true));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.transcript, "");
+  EXPECT_EQ(Rooted(result.diagnostics, harness.dir.path()),
+            (std::vector<std::string>{
+                "2026-12-24: falls back; missing or empty: <root>/HOL/xmev.BBS <root>/HOL/xmev.SCR",
+                "2026-12-26: falls back; missing or empty: <root>/HOL/BOXD.BBS <root>/HOL/BOXD.SCR",
+                "2026-12-27: may fall back; missing or empty: <root>/HOL/GONE.BBS",
+                "2026-12-28: may fall back; missing or empty: <root>/HOL/GONE.BBS",
+                "2026-12-29: may fall back; missing or empty: <root>/HOL/GONE.BBS",
+                "2026-12-30: may fall back; missing or empty: <root>/HOL/GONE.BBS",
+                "2026-12-31: falls back; missing or empty: <root>/HOL/NYEv.BBS <root>/HOL/NYEv.SCR",
+                "2027-01-01: falls back; missing or empty: <root>/HOL/NewY.SCR",
+                "<root>/HOL/BOXD.BBS: missing or empty",
+                "<root>/HOL/BOXD.SCR: missing or empty",
+                "<root>/HOL/GONE.BBS: missing or empty",
+                "<root>/HOL/NYEv.BBS: missing or empty",
+                "<root>/HOL/NYEv.SCR: missing or empty",
+                "<root>/HOL/NewY.BBS: saved as UTF-8: 3 CP437 characters written as UTF-8",
+                "<root>/HOL/NewY.SCR: missing or empty",
+                "<root>/HOL/xmev.BBS: missing or empty",
+                "<root>/HOL/xmev.SCR: missing or empty",
+            }));
+}
+
+// Without TALACT.BBS every holiday fails with 253, and a pick of the missing screen with 250
+// (its stand-in cannot be copied); a pick of a present screen still works.
+TEST_F(PlanRunTest, DaysWhoseRunWouldFailAreNamedWithTheNumber) {
+  std::filesystem::remove(harness.dir.Path("HOL/TALACT.BBS"));
+  harness.clock.Set("12-25-2026");
+  const RunResult result = harness.Run({}, Plan(3, true));
+  EXPECT_EQ(result.status, 1);
+  const std::vector<std::string> lines = Rooted(result.diagnostics, harness.dir.path());
+  ASSERT_GE(lines.size(), 3U);
+  EXPECT_EQ(lines[0], "2026-12-25: error 253: <root>/HOL/TALACT.BBS is missing or empty");
+  EXPECT_EQ(lines[1], "2026-12-26: error 253: <root>/HOL/TALACT.BBS is missing or empty");
+  EXPECT_EQ(lines[2],
+            "2026-12-27: error 250: <root>/HOL/TALACT.BBS cannot be copied; may fall back; "
+            "missing or empty: <root>/HOL/GONE.BBS");
+}
+
+TEST_F(PlanRunTest, AScreenThatCannotBeReadFailsTheDaysThatCopyIt) {
+  InjectedFaults faulty(harness.files);
+  faulty.faults.push_back(
+      {InjectedFaults::Job::kOpenRead, harness.dir.Path("HOL/xmas.BBS"), EACCES});
+  harness.clock.Set("12-25-2026");
+  const RunResult result = harness.RunOver(faulty, {}, Plan(1, true));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(Rooted(result.diagnostics, harness.dir.path()),
+            (std::vector<std::string>{
+                "2026-12-25: error 250: <root>/HOL/xmas.BBS cannot be copied",
+                "<root>/HOL/xmas.BBS: cannot be read: Permission denied",
+            }));
+}
+
+// An error that ends every run ends the plan with the same line and number.
+TEST_F(PlanRunTest, AnErrorOfEveryRunEndsThePlan) {
+  std::filesystem::remove_all(harness.dir.Path("HOL"));
+  const RunResult no_screens = harness.Run({}, Plan(9));
+  EXPECT_EQ(no_screens.status, 1);
+  EXPECT_EQ(no_screens.output, "");
+  EXPECT_EQ(Rooted(no_screens.diagnostics, harness.dir.path()),
+            std::vector<std::string>{"error 76: <root>/HOL/TALACT.BBS: no such directory"});
+  std::filesystem::remove(harness.dir.Path("TALACT.CFG"));
+  const RunResult no_setup = harness.Run({}, Plan(9, true));
+  EXPECT_EQ(no_setup.status, 1);
+  ASSERT_EQ(no_setup.diagnostics.size(), 1U);
+  EXPECT_EQ(no_setup.diagnostics[0].rfind("error 255: ", 0), 0U) << no_setup.diagnostics[0];
+}
+
+// A board whose every day gets its own screens: status 0, and -q says nothing.
+TEST_F(PlanRunTest, AllWellIsStatusZero) {
+  harness.WriteConfig(StandardConfig({"NORMAL.BBS"}));
+  harness.dir.Write("ONOFF.LST", CrLf(std::vector<std::string>(102, "OFF")));
+  harness.dir.Write("ADDHOL.LST", "1225xmas\r\n");
+  const RunResult result = harness.Run({}, Plan(30, true));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.diagnostics, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace talact::testing

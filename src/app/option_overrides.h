@@ -9,14 +9,16 @@
 
 namespace talact {
 
-// Today is the given day ("MM-DD-YYYY").
+// Today is the given day ("MM-DD-YYYY"); the time is the host's.
 class FixedDateClock final : public Clock {
  public:
-  explicit FixedDateClock(std::string today) : today_(std::move(today)) {}
+  FixedDateClock(std::string today, const Clock& host) : today_(std::move(today)), host_(host) {}
   [[nodiscard]] std::string TodayText() const override { return today_; }
+  [[nodiscard]] std::chrono::sys_seconds Now() const override { return host_.Now(); }
 
  private:
   std::string today_;
+  const Clock& host_;
 };
 
 // Shows nothing and is no screen, so that nothing waits to be read.

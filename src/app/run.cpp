@@ -113,7 +113,7 @@ bool IsReport(const std::vector<std::string>& words) {
 CommandRun::CommandRun(const Platform& platform, const RunOptions& options, PreviewOutputs outputs)
     : options_(options),
       outputs_(std::move(outputs)),
-      fixed_date_(options.date.value_or("")),
+      fixed_date_(options.date.value_or(""), platform.clock),
       parts_({options.quiet || options.show || options.plan_days ? silent_ : platform.console,
               platform.keyboard, platform.files, platform.printer,
               options.date ? fixed_date_ : platform.clock, platform.random, platform.diagnostics,

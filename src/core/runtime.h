@@ -154,6 +154,8 @@ class Clock {
   virtual ~Clock() = default;
   // Today's local date as "MM-DD-YYYY". Throws `HostFailure` for a year outside 1 to 9999.
   [[nodiscard]] virtual std::string TodayText() const = 0;
+  // The time of day itself, in UTC, whatever day the run takes for today.
+  [[nodiscard]] virtual std::chrono::sys_seconds Now() const = 0;
 };
 
 // Chance, for the pick of an ordinary day.

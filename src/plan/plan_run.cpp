@@ -40,6 +40,17 @@ std::string DayLine(const DayDecision& day) {
   return line;
 }
 
+std::unique_ptr<PlanWriter> MakeWriter(PlanFormat format, TextOutput& out, const RunContext& run) {
+  switch (format) {
+    case PlanFormat::kJson:
+      return MakeJsonWriter(out);
+    case PlanFormat::kIcs:
+      return MakeIcsWriter(out, run.state.Settings, run.clock.Now());
+    default:
+      return MakeTextWriter(out, run.state.Settings);
+  }
+}
+
 }  // namespace
 
 std::optional<PlanFormat> PlanFormatNamed(std::string_view name) {
@@ -53,7 +64,11 @@ std::optional<PlanFormat> PlanFormatNamed(std::string_view name) {
 void PlanAhead(RunContext& run, const PlanRequest& request) {
   NoOutput nowhere;
   TextOutput& out = request.quiet ? nowhere : run.output;
-  const std::unique_ptr<PlanWriter> writer = MakeTextWriter(out, run.state.Settings);
+  if (request.format == PlanFormat::kOnOff) {
+    WriteSwitchList(run, out);
+    return;
+  }
+  const std::unique_ptr<PlanWriter> writer = MakeWriter(request.format, out, run);
   const CalendarDate first = ReadNumericDate(run.state.DateText);
   const RangePlan plan = PlanDays(run, first, request.days, [&](const DayDecision& day) {
     writer->Day(day);

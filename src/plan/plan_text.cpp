@@ -11,27 +11,6 @@ constexpr std::string_view kIndent = "  ";
 
 std::string Days(int count) { return std::to_string(count) + (count == 1 ? " day" : " days"); }
 
-// "gets /srv/bbs/HOL/xmas.BBS", "is left out, since /srv/bbs/HOL/BONF.SCR is missing or empty".
-std::string Outcome(const TargetOutcome& outcome) {
-  std::string text;
-  switch (outcome.kind) {
-    case TargetOutcome::Kind::kScreen:
-      text = "gets " + outcome.screen;
-      break;
-    case TargetOutcome::Kind::kEmpty:
-      text = "gets an empty file";
-      break;
-    case TargetOutcome::Kind::kLeftOut:
-      text = "is left out";
-      break;
-    case TargetOutcome::Kind::kUnchanged:
-      text = "stays as it is";
-      break;
-  }
-  if (!outcome.missing.empty()) text += ", since " + outcome.missing + " is missing or empty";
-  return text;
-}
-
 class TextWriter final : public PlanWriter {
  public:
   TextWriter(TextOutput& out, const Settings& settings) : out_(out) {
@@ -111,16 +90,7 @@ class TextWriter final : public PlanWriter {
   }
 
   void Targets(const DayOption& choice, const std::string& indent) {
-    if (choice.error != 0) {
-      Line("fails with error " + std::to_string(choice.error) + ": " + choice.error_path +
-               (choice.error == 250 ? " cannot be copied" : " is missing or empty") +
-               "; no target changes",
-           indent);
-      return;
-    }
-    for (const Target target : kTargets) {
-      Line(names_[target] + " " + Outcome(choice.targets[target]), indent);
-    }
+    for (const std::string& line : ChoiceLines(choice, names_)) Line(line, indent);
   }
 
   TextOutput& out_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/cp437_glyphs.h"
+#include "core/errors.h"
 #include "settings/extra_holidays.h"
 
 namespace talact {
@@ -25,6 +27,92 @@ std::string EntryText(const HolidayEntry& entry) {
   if (entry.extra_line == 0) return text + "built in";
   return text + "from " + std::string(kExtraHolidayListName) + " line " +
          std::to_string(entry.extra_line);
+}
+
+namespace {
+
+// The length of the valid UTF-8 character at the start of `text`, or 0.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(0);
+  if (first < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    low = first == 0xE0 ? 0xA0 : low;
+    high = first == 0xED ? 0x9F : high;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    low = first == 0xF0 ? 0x90 : low;
+    high = first == 0xF4 ? 0x8F : high;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::vector<std::string> ChoiceLines(const DayOption& choice, const PerTarget<std::string>& names) {
+  if (choice.error != 0) {
+    return {"fails with error " + std::to_string(choice.error) + ": " + choice.error_path +
+            (choice.error == kNoTargetFile ? " cannot be copied" : " is missing or empty") +
+            "; no target changes"};
+  }
+  std::vector<std::string> lines;
+  for (const Target target : kTargets) {
+    const TargetOutcome& outcome = choice.targets[target];
+    std::string line = names[target];
+    switch (outcome.kind) {
+      case TargetOutcome::Kind::kScreen:
+        line += " gets " + outcome.screen;
+        break;
+      case TargetOutcome::Kind::kEmpty:
+        line += " gets an empty file";
+        break;
+      case TargetOutcome::Kind::kLeftOut:
+        line += " is left out";
+        break;
+      case TargetOutcome::Kind::kUnchanged:
+        line += " stays as it is";
+        break;
+    }
+    if (!outcome.missing.empty()) line += ", since " + outcome.missing + " is missing or empty";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string Cp437AsUtf8(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, byte < 0x80 ? char32_t{byte} : kCp437Glyphs[byte]);
+  }
+  return out;
+}
+
+std::string HostAsUtf8(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const std::size_t length = Utf8Length(text);
+    if (length == 0) {
+      AppendUtf8(out, 0xFFFD);
+      text.remove_prefix(1);
+      continue;
+    }
+    out.append(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return out;
 }
 
 std::string FindingPlace(const ScreenFinding& finding) {

@@ -26,6 +26,9 @@ class PosixClock final : public Clock {
   explicit PosixClock(const Environment& environment, std::string zone_file = "/etc/localtime")
       : environment_(environment), zone_file_(std::move(zone_file)) {}
   [[nodiscard]] std::string TodayText() const override;
+  [[nodiscard]] std::chrono::sys_seconds Now() const override {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  }
 
  private:
   const Environment& environment_;

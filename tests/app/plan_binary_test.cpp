@@ -93,7 +93,7 @@ TEST(PlanBinaryTest, ChangesNothing) {
   TempDir dir;
   const std::string board = CopyExampleBoard(dir);
   const testing::Snapshot before = testing::TakeSnapshot(board);
-  for (const char* format : {"text"}) {
+  for (const char* format : {"text", "json", "ics", "onoff"}) {
     SCOPED_TRACE(format);
     const ProcessResult result =
         Talact({"--plan", "-d", "2026-06-01", std::string("--format=") + format}, board,

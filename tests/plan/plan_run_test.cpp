@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/switch_list.h"
 #include "support/injected_faults.h"
 #include "support/run_harness.h"
 #include "support/text.h"
@@ -24,10 +25,11 @@ std::vector<std::string> Rooted(std::vector<std::string> lines, const std::strin
   return lines;
 }
 
-RunOptions Plan(int days, bool quiet = false) {
+RunOptions Plan(int days, bool quiet = false, std::optional<PlanFormat> format = std::nullopt) {
   RunOptions options;
   options.plan_days = days;
   options.quiet = quiet;
+  options.format = format;
   return options;
 }
 
@@ -208,6 +210,41 @@ TEST_F(PlanRunTest, AllWellIsStatusZero) {
   const RunResult result = harness.Run({}, Plan(30, true));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.diagnostics, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace talact::testing
+
+namespace talact::testing {
+namespace {
+
+// Read back, the switch list keeps on exactly the holidays on now whose screens are all there:
+// the .BBS one, and with the ANSI switch on the .SCR one too. The range plays no part.
+TEST(SwitchListPlanTest, KeepsOnTheHolidaysWhoseScreensAreAllThere) {
+  for (const bool ansi : {true, false}) {
+    SCOPED_TRACE(ansi ? "ANSI on" : "ANSI off");
+    RunHarness harness;
+    harness.WriteStandardBoard({}, ansi);
+    std::vector<std::string> switches(102, "ON");
+    switches[6 - 1] = "OFF";
+    harness.dir.Write("ONOFF.LST", CrLf(switches));
+    for (const char* screen :
+         {"xmas.BBS", "xmas.SCR", "NewY.BBS", "Hall.BBS", "Hall.SCR", "BOSS.BBS", "BOSS.SCR"}) {
+      harness.dir.Write(std::string("HOL/") + screen, "@CLS@\r\nart\r\n");
+    }
+    const RunResult year = harness.Run({}, Plan(365, false, PlanFormat::kOnOff));
+    EXPECT_EQ(year.status, 0);
+    EXPECT_EQ(year.diagnostics, std::vector<std::string>{});
+    const SwitchFlags flags = ReadSwitchList(year.output);
+    std::vector<int> on;
+    for (int entry = 1; entry <= 102; ++entry) {
+      if (flags[entry] == 1) on.push_back(entry);
+    }
+    EXPECT_EQ(on, (ansi ? std::vector<int>{10, 70} : std::vector<int>{1, 10, 70}));
+    EXPECT_EQ(CountOf(year.output, "\r\n"), 102);
+    EXPECT_NE(year.output.find("OFF   6 Hall  switched off\r\n"), std::string::npos);
+    EXPECT_EQ(harness.Run({}, Plan(1, false, PlanFormat::kOnOff)).output, year.output);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // records or fails, an environment of our own, a console transcript.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <optional>
@@ -32,6 +33,9 @@ class FakeClock final : public Clock {
   explicit FakeClock(std::string today = "07-04-1992") : today_(std::move(today)) {}
   void Set(std::string today) { today_ = std::move(today); }
   [[nodiscard]] std::string TodayText() const override { return today_; }
+  [[nodiscard]] std::chrono::sys_seconds Now() const override { return now; }
+  // 2026-07-04 12:34:56 UTC unless set.
+  std::chrono::sys_seconds now{std::chrono::seconds{1783168496}};
 
  private:
   std::string today_;

@@ -1,0 +1,40 @@
+// The plan as an ONOFF.LST: the built-in holidays kept on are those on now whose screens are
+// all there.
+#include <string>
+
+#include "calendar/builtin_holidays.h"
+#include "core/file_probe.h"
+#include "plan/plan_writer.h"
+#include "swap/targets.h"
+
+namespace talact {
+
+void WriteSwitchList(RunContext& run, TextOutput& out) {
+  // The built-in codes are the same every year; a year of the computed feasts holds them all.
+  const HolidayTable table = BuiltinHolidays({2000, 1, 1});
+  const Settings& settings = run.state.Settings;
+  std::string text;
+  for (int entry = 1; entry <= kBuiltinHolidays; ++entry) {
+    std::string code = table[entry].Code();
+    std::string note;
+    if (run.state.SwitchFlags[entry] != 1) {
+      note = "switched off";
+    } else {
+      for (const Target target : kTargets) {
+        if (target == Target::kScr && !settings.AnsiOn()) continue;
+        const std::string screen = code + std::string(Traits(target).extension);
+        if (!FileProbe(run, settings.ScreenDir + screen).present) {
+          note += (note.empty() ? "no " : " nor ") + screen;
+        }
+      }
+    }
+    // As the README's example: the word, the number right-aligned, the code and a note without
+    // a comma, which would start a new field.
+    std::string number = std::to_string(entry);
+    text += (note.empty() ? "ON " : "OFF") + std::string(4 - number.size(), ' ') + number + " " +
+            code + (note.empty() ? "" : "  " + note) + "\r\n";
+  }
+  out.Write(text);
+}
+
+}  // namespace talact

@@ -15,7 +15,7 @@ void WriteSwitchList(RunContext& run, TextOutput& out) {
   const Settings& settings = run.state.Settings;
   std::string text;
   for (int entry = 1; entry <= kBuiltinHolidays; ++entry) {
-    std::string code = table[entry].Code();
+    const std::string code = table[entry].Code();
     std::string note;
     if (run.state.SwitchFlags[entry] != 1) {
       note = "switched off";
@@ -30,9 +30,17 @@ void WriteSwitchList(RunContext& run, TextOutput& out) {
     }
     // As the README's example: the word, the number right-aligned, the code and a note without
     // a comma, which would start a new field.
-    std::string number = std::to_string(entry);
-    text += (note.empty() ? "ON " : "OFF") + std::string(4 - number.size(), ' ') + number + " " +
-            code + (note.empty() ? "" : "  " + note) + "\r\n";
+    const std::string number = std::to_string(entry);
+    text += note.empty() ? "ON " : "OFF";
+    text.append(4 - number.size(), ' ');
+    text += number;
+    text += " ";
+    text += code;
+    if (!note.empty()) {
+      text += "  ";
+      text += note;
+    }
+    text += "\r\n";
   }
   out.Write(text);
 }

@@ -44,7 +44,7 @@ talact_install_configured(contrib/systemd/talact.service.in
                           ${CMAKE_INSTALL_DOCDIR}/examples/systemd)
 talact_install_configured(contrib/cron/talact.crontab.in ${CMAKE_INSTALL_DOCDIR}/examples/cron)
 install(FILES contrib/systemd/talact.timer DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/systemd)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md doc/plan.schema.json DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY example/board DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # The licence in Debian's machine-readable copyright format, its text taken from LICENSE.

@@ -58,6 +58,7 @@ const RefusedCase kRefusedCases[] = {
     {"EmptyDays", {"--plan="}, "invalid number of days ''"},
     {"FormatAlone", {"--format=json"}, "--format is only for --plan"},
     {"UnknownFormat", {"--plan", "--format=xml"}, "invalid format 'xml': text, json, ics or onoff"},
+    {"ShowOfARange", {"--plan=7", "--show"}, "--show is for a run of one day, not for --plan"},
     {"PastTheLastDay", {"-d", "9999-12-01", "--plan=32"}, "passes 9999-12-31"},
 };
 

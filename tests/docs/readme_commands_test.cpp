@@ -2,6 +2,7 @@
 // the program. (CI runs the README's test command itself.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,19 @@ TEST(ReadmeCommandsTest, ConsoleSessionsShowWhatTheCommandsWrite) {
       EXPECT_EQ(result.out, step.output);
     }
   }
+}
+
+// The example of --plan: a month of the example board from a fixed day, which the sessions test
+// above runs and compares line by line.
+TEST(ReadmeCommandsTest, ThePlanOfAMonthIsOneOfTheSessions) {
+  const auto sessions = ConsoleSessions(ReadSource("README.md"));
+  const auto month = std::find_if(sessions.begin(), sessions.end(), [](const auto& session) {
+    return !session.empty() && session.front().command == "talact --plan=31 -d 2026-12-01";
+  });
+  ASSERT_NE(month, sessions.end());
+  EXPECT_NE(month->front().output.find("\n2026-12-31\n  Thursday\n  holiday 11 NYEv, built in\n"),
+            std::string::npos)
+      << month->front().output;
 }
 
 }  // namespace

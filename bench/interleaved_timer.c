@@ -5,7 +5,9 @@
  * usage: interleaved_timer ROUNDS WARMUP -- NAME DIR IN OUT PROGRAM [ARG...] [-- NAME ...]
  *
  * Each command runs in DIR with standard input from IN and standard output to OUT (created or
- * emptied); PROGRAM is run as given, without a shell. A command that fails stops the timing. */
+ * emptied); PROGRAM is run as given, without a shell. A command that fails stops the timing: one
+ * that exits with a status other than 0, or than STATUS for a NAME written NAME=STATUS (a plan
+ * that finds trouble ends with 1 by design). */
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
@@ -25,6 +27,7 @@ struct command {
   const char* in;
   const char* out;
   char** argv; /* ends with a null pointer, in place of the next "--" */
+  int status;  /* the exit status it ends with when it works */
   double* samples;
 };
 
@@ -56,7 +59,7 @@ static double run_once(const struct command* c) {
   }
   const double took = now_us() - start;
   posix_spawn_file_actions_destroy(&actions);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != c->status) {
     fprintf(stderr, "interleaved_timer: %s failed (status %d)\n", c->name, status);
     exit(1);
   }
@@ -101,6 +104,12 @@ int main(int argc, char** argv) {
     }
     struct command* c = &commands[count++];
     c->name = argv[i + 1];
+    char* equals = strchr(argv[i + 1], '=');
+    c->status = 0;
+    if (equals != NULL) {
+      *equals = '\0';
+      c->status = atoi(equals + 1);
+    }
     c->dir = argv[i + 2];
     c->in = argv[i + 3];
     c->out = argv[i + 4];

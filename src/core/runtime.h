@@ -116,6 +116,12 @@ class FileSystem {
     const Status status = Stat(path);
     return {std::move(path), status};
   }
+  // The names in the directory at `path`, "." and ".." left out; nothing when it cannot be read.
+  // One who looks up many names in one directory learns from it which are not there at all.
+  [[nodiscard]] virtual std::optional<std::vector<std::string>> Names(
+      const std::string& /*path*/) const {
+    return std::nullopt;
+  }
   [[nodiscard]] virtual std::unique_ptr<InputFile> OpenRead(const std::string& path) = 0;
   // A new file that replaces `path` whole at its `Commit`.
   [[nodiscard]] virtual std::unique_ptr<OutputFile> OpenWrite(const std::string& path) = 0;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calendar/builtin_holidays.h"
-#include "core/file_probe.h"
 #include "plan/plan_writer.h"
+#include "plan/screen_lookup.h"
 #include "swap/targets.h"
 
 namespace talact {
@@ -13,6 +13,7 @@ void WriteSwitchList(RunContext& run, TextOutput& out) {
   // The built-in codes are the same every year; a year of the computed feasts holds them all.
   const HolidayTable table = BuiltinHolidays({2000, 1, 1});
   const Settings& settings = run.state.Settings;
+  ScreenLookup screens(run);
   std::string text;
   for (int entry = 1; entry <= kBuiltinHolidays; ++entry) {
     const std::string code = table[entry].Code();
@@ -23,7 +24,7 @@ void WriteSwitchList(RunContext& run, TextOutput& out) {
       for (const Target target : kTargets) {
         if (target == Target::kScr && !settings.AnsiOn()) continue;
         const std::string screen = code + std::string(Traits(target).extension);
-        if (!FileProbe(run, settings.ScreenDir + screen).present) {
+        if (!screens.Probe(screen).present) {
           note += (note.empty() ? "no " : " nor ") + screen;
         }
       }

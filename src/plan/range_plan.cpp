@@ -7,7 +7,7 @@
 #include "calendar/day_tables.h"
 #include "calendar/today_lookup.h"
 #include "core/errors.h"
-#include "core/file_probe.h"
+#include "plan/screen_lookup.h"
 #include "settings/extra_holidays.h"
 #include "swap/board_targets.h"
 #include "swap/swap_plan.h"
@@ -37,7 +37,8 @@ class RangePlanner {
         extra_(LoadExtraHolidays(run.files, run.channel, run.diagnostics)),
         tables_(extra_.fields),
         registry_(run.files),
-        probe_([this](std::string_view screen) { return Probe(screen); }) {}
+        screens_(run),
+        probe_([this](std::string_view screen) { return screens_.Probe(screen); }) {}
 
   DayDecision Decide(std::chrono::sys_days days) {
     DayDecision decision;
@@ -67,18 +68,9 @@ class RangePlanner {
   std::vector<CheckedScreen> Screens() const { return registry_.Screens(); }
 
  private:
-  // Each name is looked up once; the swap's planning asks for some of them on every day.
-  ProbedFile Probe(std::string_view screen) {
-    const auto found = probed_.find(screen);
-    if (found != probed_.end()) return found->second;
-    ProbedFile probed = FileProbe(run_, run_.state.Settings.ScreenDir + std::string(screen));
-    present_[probed.path] = probed.present;
-    return probed_.emplace(std::string(screen), std::move(probed)).first->second;
-  }
-
+  // The swap's planning asks for some screens on every day: each is looked up once.
   const CheckedScreen& Check(const std::string& path) {
-    const auto present = present_.find(path);
-    return registry_.Check(path, present != present_.end() && present->second);
+    return registry_.Check(path, screens_.Present(path));
   }
 
   HolidayEntry Entry(const HolidayTable& table, int number) const {
@@ -158,8 +150,7 @@ class RangePlanner {
   ExtraHolidayList extra_;
   DayTables tables_;
   ScreenRegistry registry_;
-  std::map<std::string, ProbedFile, std::less<>> probed_;
-  std::map<std::string, bool, std::less<>> present_;  // by host path, as the probe found it
+  ScreenLookup screens_;
   ScreenProbe probe_;
 };
 

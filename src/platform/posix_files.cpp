@@ -135,6 +135,18 @@ FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
   return {std::move(path), status};
 }
 
+std::optional<std::vector<std::string>> PosixFileSystem::Names(const std::string& path) const {
+  DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
 FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return StatusOf(st);

@@ -21,6 +21,8 @@ class PosixFileSystem final : public FileSystem {
   [[nodiscard]] std::string Resolve(std::string_view dos_name) const override;
   [[nodiscard]] Status Stat(const std::string& path) const override;
   [[nodiscard]] Found Find(std::string_view dos_name) const override;
+  [[nodiscard]] std::optional<std::vector<std::string>> Names(
+      const std::string& path) const override;
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path) override;
   void Remove(const std::string& path) override;

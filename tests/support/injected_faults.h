@@ -45,6 +45,10 @@ class InjectedFaults final : public FileSystem {
     return real_.Resolve(dos_name);
   }
   [[nodiscard]] Status Stat(const std::string& path) const override;
+  [[nodiscard]] std::optional<std::vector<std::string>> Names(
+      const std::string& path) const override {
+    return real_.Names(path);
+  }
   [[nodiscard]] std::unique_ptr<InputFile> OpenRead(const std::string& path) override;
   [[nodiscard]] std::unique_ptr<OutputFile> OpenWrite(const std::string& path) override;
   void Remove(const std::string& path) override;

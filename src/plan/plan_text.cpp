@@ -1,5 +1,6 @@
 // The plan as a sysop reads it.
 #include <string>
+#include <vector>
 
 #include "plan/plan_words.h"
 #include "plan/plan_writer.h"
@@ -19,7 +20,8 @@ class TextWriter final : public PlanWriter {
   }
 
   void Day(const DayDecision& day) override {
-    std::string& text = days_;
+    // An entry of its own for each day: a year's text grows by pieces, never copied whole.
+    std::string& text = days_.emplace_back();
     text += DateText(day.date);
     if (day.falls_back) text += " [falls back]";
     if (day.may_fall_back) text += " [may fall back]";
@@ -65,7 +67,7 @@ class TextWriter final : public PlanWriter {
     line("targets: " + plan.targets[Target::kBbs] + ", " + plan.targets[Target::kScr]);
     text += "\n";
     out_.Write(text);
-    out_.Write(days_);
+    for (const std::string& day : days_) out_.Write(day);
     days_.clear();
 
     text = "\nScreens:\n";
@@ -84,9 +86,10 @@ class TextWriter final : public PlanWriter {
 
  private:
   void Line(std::string_view body, std::string_view indent = kIndent) {
-    days_ += indent;
-    days_ += body;
-    days_ += "\n";
+    std::string& text = days_.back();
+    text += indent;
+    text += body;
+    text += "\n";
   }
 
   void Targets(const DayOption& choice, const std::string& indent) {
@@ -95,7 +98,7 @@ class TextWriter final : public PlanWriter {
 
   TextOutput& out_;
   PerTarget<std::string> names_;
-  std::string days_;
+  std::vector<std::string> days_;
 };
 
 }  // namespace

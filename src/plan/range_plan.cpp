@@ -1,8 +1,6 @@
 #include "plan/range_plan.h"
 
 #include <chrono>
-#include <map>
-#include <utility>
 
 #include "calendar/day_tables.h"
 #include "calendar/today_lookup.h"

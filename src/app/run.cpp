@@ -141,6 +141,7 @@ int CommandRun::Plan() {
   }
   return parts_.Execute([&request](RunContext& run) {
     LoadSetup(run);
+    LoadSeasons(run);
     PlanAhead(run, request);
   });
 }

@@ -33,8 +33,10 @@ struct TargetOutcome {
 };
 
 // One way the day can go: the only one on a holiday, one for each listed screen on a day of the
-// random pick.
+// random pick, one for each code on a day of a season.
 struct DayOption {
+  // On a day of a season: the code drawn, whose pair goes in place as a holiday's.
+  std::string season_code;
   // On a day of the random pick: the name as TALACT.CFG lists it, where it leads and whether it
   // is there. Empty otherwise.
   std::string picked;
@@ -51,16 +53,23 @@ struct DayOption {
 struct DayDecision {
   CalendarDate date;
   std::chrono::weekday weekday;
-  // What chooses the day's screens. New kinds may follow.
-  enum class Kind : std::uint8_t { kHoliday, kOrdinary };
+  // What chooses the day's screens: a holiday, a season of SEASONS.LST (no holiday, a season
+  // holds the day), or nothing (the random pick or the default screens).
+  enum class Kind : std::uint8_t { kHoliday, kSeason, kOrdinary };
   Kind kind = Kind::kOrdinary;
-  HolidayEntry holiday;              // kHoliday: the entry that wins
+  HolidayEntry holiday;  // kHoliday: the entry that wins
+  // kSeason: the season's first field as written, its SEASONS.LST line and its codes, one of
+  // which is drawn (`choices` holds one for each).
+  std::string season_range;
+  int season_line = 0;
+  std::vector<std::string> season_codes;
   std::vector<HolidayEntry> beaten;  // the other switched-on entries of the date
   bool random_pick = false;          // `choices` are those of the random pick
   std::vector<DayOption> choices;
 
   // Marks: a screen the day wants is absent, and a default stands in or nothing does; a screen
-  // the pick may choose is absent; a screen the day copies has a problem; the run fails.
+  // the pick may choose, or one of a code the season may draw, is absent; a screen the day
+  // copies has a problem; the run fails.
   bool falls_back = false;
   bool may_fall_back = false;
   bool uses_problem_screen = false;

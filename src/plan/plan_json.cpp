@@ -80,7 +80,10 @@ std::string Outcome(const TargetOutcome& outcome) {
 }
 
 std::string Choice(const DayOption& choice, bool random_pick) {
-  std::string text = "{\"pick\":";
+  std::string text =
+      "{\"code\":" +
+      (choice.season_code.empty() ? std::string("null") : Quoted(Cp437AsUtf8(choice.season_code))) +
+      ",\"pick\":";
   if (random_pick) {
     text += "{\"name\":" + Quoted(Cp437AsUtf8(choice.picked)) +
             ",\"path\":" + Path(choice.picked_path) +
@@ -107,7 +110,18 @@ class JsonWriter final : public PlanWriter {
     for (std::size_t i = 0; i < day.beaten.size(); ++i) {
       text += (i == 0 ? "" : ",") + Entry(day.beaten[i]);
     }
-    text += "],\"random_pick\":" + Bool(day.random_pick) + ",\"choices\":[";
+    text += "],\"season\":";
+    if (day.kind == DayDecision::Kind::kSeason) {
+      text += "{\"range\":" + Quoted(Cp437AsUtf8(day.season_range)) +
+              ",\"line\":" + std::to_string(day.season_line) + ",\"codes\":[";
+      for (std::size_t i = 0; i < day.season_codes.size(); ++i) {
+        text += (i == 0 ? "" : ",") + Quoted(Cp437AsUtf8(day.season_codes[i]));
+      }
+      text += "]}";
+    } else {
+      text += "null";
+    }
+    text += ",\"random_pick\":" + Bool(day.random_pick) + ",\"choices\":[";
     for (std::size_t i = 0; i < day.choices.size(); ++i) {
       text += (i == 0 ? "" : ",") + Choice(day.choices[i], day.random_pick);
     }

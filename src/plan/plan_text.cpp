@@ -31,6 +31,13 @@ class TextWriter final : public PlanWriter {
     Line(WeekdayName(day.weekday));
     if (day.kind == DayDecision::Kind::kHoliday) {
       Line("holiday " + EntryText(day.holiday));
+    } else if (day.kind == DayDecision::Kind::kSeason) {
+      std::string line = "season " + day.season_range + ", from SEASONS.LST line " +
+                         std::to_string(day.season_line) + ":";
+      for (const std::string& code : day.season_codes) line += " " + code;
+      Line(line);
+      Line("it draws one of " + std::to_string(day.choices.size()) +
+           (day.choices.size() == 1 ? " code" : " codes"));
     } else if (day.random_pick) {
       Line("no holiday; the pick chooses from " + std::to_string(day.choices.size()) +
            (day.choices.size() == 1 ? " screen" : " screens"));
@@ -39,6 +46,11 @@ class TextWriter final : public PlanWriter {
     }
     for (const HolidayEntry& entry : day.beaten) Line("beats " + EntryText(entry));
     for (const DayOption& choice : day.choices) {
+      if (!choice.season_code.empty()) {
+        Line("code " + choice.season_code);
+        Targets(choice, std::string(kIndent) + std::string(kIndent));
+        continue;
+      }
       if (!day.random_pick) {
         Targets(choice, std::string(kIndent));
         continue;

@@ -1,8 +1,10 @@
 #include "plan/range_plan.h"
 
 #include <chrono>
+#include <span>
 
 #include "calendar/day_tables.h"
+#include "calendar/season_lookup.h"
 #include "calendar/today_lookup.h"
 #include "core/errors.h"
 #include "plan/screen_lookup.h"
@@ -56,7 +58,16 @@ class RangePlanner {
         decision.beaten.push_back(Entry(table, entry));
       }
     }
-    for (const SwapPlan& plan : PlanEachPick(code, run_.state.Settings, probe_)) {
+    std::span<const std::string> season_codes;
+    if (const Season* season = FindSeason(run_.state.Seasons, decision.date);
+        season != nullptr && !holiday) {
+      decision.kind = DayDecision::Kind::kSeason;
+      decision.season_range = season->range;
+      decision.season_line = season->line;
+      decision.season_codes = season->codes;
+      season_codes = season->codes;
+    }
+    for (const SwapPlan& plan : PlanEachPick(code, run_.state.Settings, probe_, season_codes)) {
       decision.random_pick = plan.picked_slot != 0;
       decision.choices.push_back(Choice(plan, decision));
     }
@@ -84,6 +95,7 @@ class RangePlanner {
   // What the plan gives each target, and the marks it puts on the day.
   DayOption Choice(const SwapPlan& plan, DayDecision& day) {
     DayOption choice;
+    if (plan.season_slot != 0) choice.season_code = plan.picked_name;
     if (plan.picked_slot != 0) {
       choice.picked = run_.state.Settings.SwapFile(plan.picked_slot);
       choice.picked_path = plan.picked_screen.path;
@@ -131,7 +143,12 @@ class RangePlanner {
       if (!plan.missing[target].empty() && !(target == Target::kScr && wanted_default)) {
         outcome.missing = plan.missing[target];
         (void)Check(outcome.missing);
-        if (plan.picked_slot == 0) day.falls_back = true;
+        // Where chance chooses, only some choices fall back.
+        if (plan.picked_slot == 0 && plan.season_slot == 0) {
+          day.falls_back = true;
+        } else {
+          day.may_fall_back = true;
+        }
       }
     }
     day.fails = day.fails || choice.error != 0;

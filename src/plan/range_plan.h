@@ -45,7 +45,8 @@ struct RangePlan {
 // The last day of `days` days from `first`; nothing when it would pass 9999-12-31.
 std::optional<CalendarDate> LastPlanDay(const CalendarDate& first, int days);
 
-// Plans `days` days from `first` (no day past 9999-12-31) on the setup the run has loaded:
+// Plans `days` days from `first` (no day past 9999-12-31) on the setup the run has loaded (the
+// settings, the switches and the seasons; ADDHOL.LST is read here, once):
 // hands each day's decision to `each_day` in date order, as it is made, then returns the
 // screens and the counts. A failure of every run (a directory that is not there, a bad
 // ADDHOL.LST) passes through as the swap run's would.

@@ -43,6 +43,7 @@ PlannedRange PlanOn(RunHarness& harness, const std::string& today, int days) {
   PlannedRange planned;
   EXPECT_EQ(parts.Execute([&](RunContext& run) {
     LoadSetup(run);
+    LoadSeasons(run);
     planned.plan = PlanDays(run, ReadNumericDate(today), days,
                             [&](const DayDecision& day) { planned.days.push_back(day); });
   }),
@@ -106,6 +107,36 @@ TEST_F(PlanAgainstRunsTest, AcrossTheYearEnd) { ExpectEachDayAsItsRun("12-20-202
 
 TEST_F(PlanAgainstRunsTest, AroundFridayThe13thAndArmisticeDay) {
   ExpectEachDayAsItsRun("11-09-2026", 7);
+}
+
+// A season's day has a choice for each of its codes, each the one the run makes when chance
+// draws that code; a code without screens makes the day one that may fall back.
+TEST(RangePlanTest, ASeasonDayHasAChoiceForEachCode) {
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  harness.dir.Write("SEASONS.LST", "1227-0103 SNOW FROST\r\n");
+  harness.dir.Write("HOL/SNOW.BBS", "@CLS@\r\nsnow\r\n");
+  harness.dir.Write("HOL/SNOW.SCR", "\x1b[2J\r\nsnow\r\n");
+  const PlannedRange planned = PlanOn(harness, "12-27-2026", 1);
+  ASSERT_EQ(planned.days.size(), 1U);
+  const DayDecision& day = planned.days.front();
+  EXPECT_EQ(day.kind, DayDecision::Kind::kSeason);
+  EXPECT_EQ(day.season_codes, (std::vector<std::string>{"SNOW", "FROST"}));
+  EXPECT_TRUE(day.may_fall_back);
+  EXPECT_FALSE(day.falls_back);
+  ASSERT_EQ(day.choices.size(), 2U);
+  for (std::size_t code = 0; code < 2; ++code) {
+    const DayOption& choice = day.choices[code];
+    SCOPED_TRACE(choice.season_code);
+    harness.random.fraction = (static_cast<double>(code) + 0.5) / 2;
+    harness.clock.Set("12-27-2026");
+    const RunResult run = harness.Run();
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.state.PickedName, choice.season_code);
+    const TargetOutcome& bbs = choice.targets[Target::kBbs];
+    EXPECT_EQ(Body(harness.dir.Read("BOARD/WELCOME.BBS")), Body(ReadFile(bbs.screen)));
+    EXPECT_EQ(bbs.missing.empty(), run.diagnostics.empty());
+  }
 }
 
 TEST(RangePlanTest, BeatenEntriesAndTheirOrigins) {

@@ -1,22 +1,18 @@
 #include "platform/posix_host.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/errors.h"
-#include "platform/local_zone.h"
 
 namespace talact {
 
@@ -34,28 +30,10 @@ struct LocalDate {
   int day = 0;
 };
 
-// The zone file in one read: the C library spends seven system calls on it.
-std::optional<std::int64_t> ZoneFileOffsetAt(const std::string& zone_file, std::int64_t now) {
-  const int fd = ::open(zone_file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::array<char, std::size_t{4} * 1024>
-      bytes;  // written over, never cleared; the largest zone of Debian has 3.9 KB
-  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-  ::close(fd);
-  // A full buffer need not hold the whole file.
-  if (got < 0 || static_cast<std::size_t>(got) == bytes.size()) return std::nullopt;
-  return UtcOffsetAt(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
-}
-
-LocalDate LocalToday(const Environment& environment, const std::string& zone_file) {
+LocalDate LocalToday() {
   const std::time_t now = std::time(nullptr);
-  // TZ, even empty, is the C library's to read; so is a zone file we cannot be sure of.
-  if (!environment.Get("TZ")) {
-    if (const auto offset = ZoneFileOffsetAt(zone_file, now)) {
-      const CivilDate date = CivilDateAt(now, *offset);
-      return {static_cast<long>(date.year), date.month, date.day};
-    }
-  }
+  // localtime_r need not look at TZ again: a change since the last call counts.
+  ::tzset();
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900L, local.tm_mon + 1, local.tm_mday};
@@ -74,7 +52,7 @@ std::string CurrentDirectory() {
 }  // namespace
 
 std::string PosixClock::TodayText() const {
-  const LocalDate local = LocalToday(environment_, zone_file_);
+  const LocalDate local = LocalToday();
   const long year = local.year;
   // Digit by digit: the formatted printing of the C library is a large piece of code to load
   // for ten characters.
@@ -110,7 +88,6 @@ PosixHost::PosixHost(StandardOutput& out, ColorWhen color)
       diagnostics_(out),
       files_(environment_, diagnostics_, CurrentDirectory()),
       printer_(environment_),
-      clock_(environment_),
       output_(out),
       platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_, output_} {}
 

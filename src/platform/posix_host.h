@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "core/runtime.h"
 #include "platform/posix_files.h"
@@ -19,20 +18,14 @@ class PosixEnvironment final : public Environment {
   [[nodiscard]] std::optional<std::string> Get(std::string_view name) const override;
 };
 
-// The local date as the C library's localtime gives it. Where TZ is not set, `zone_file` is the
-// system's zone, read here whenever its offset is certain.
+// The local date as the C library's localtime gives it in the zone TZ names (the system's where
+// TZ is unset).
 class PosixClock final : public Clock {
  public:
-  explicit PosixClock(const Environment& environment, std::string zone_file = "/etc/localtime")
-      : environment_(environment), zone_file_(std::move(zone_file)) {}
   [[nodiscard]] std::string TodayText() const override;
   [[nodiscard]] std::chrono::sys_seconds Now() const override {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   }
-
- private:
-  const Environment& environment_;
-  std::string zone_file_;
 };
 
 // Each line after what the console has written so far, so that a log reads in order.

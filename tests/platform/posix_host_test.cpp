@@ -2,56 +2,80 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include "support/fakes.h"
-#include "support/temp_dir.h"
-#include "support/zone_setting.h"
 
 namespace talact {
 namespace {
 
-// Kiritimati is 14 hours east of UTC and Pago Pago 11 hours west: their dates always differ, so
-// the date tells which of them the clock took.
-TEST(PosixClockTest, ReadsTheZoneFileItselfOnlyWhereTzIsUnset) {
-  const std::string east = "/usr/share/zoneinfo/Pacific/Kiritimati";
-  const std::string west = "/usr/share/zoneinfo/Pacific/Pago_Pago";
-  if (!std::filesystem::exists(east) || !std::filesystem::exists(west)) {
+namespace chrono = std::chrono;
+
+// TZ is `value` for the life of the object, as before afterwards. No tzset on the way in: the
+// clock must take up each change itself.
+class ScopedTz {
+ public:
+  explicit ScopedTz(const std::string& value) {
+    if (const char* now = std::getenv("TZ")) saved_ = now;
+    ::setenv("TZ", value.c_str(), 1);
+  }
+  ~ScopedTz() {
+    if (saved_) {
+      ::setenv("TZ", saved_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  ScopedTz(const ScopedTz&) = delete;
+  ScopedTz& operator=(const ScopedTz&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// The date now on a clock `offset` east of UTC, by the calendar alone, as "MM-DD-YYYY".
+std::string DateTextNow(chrono::minutes offset) {
+  const chrono::year_month_day date{
+      chrono::floor<chrono::days>(chrono::system_clock::now() + offset)};
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+  return text;
+}
+
+// None of these zones keeps daylight saving time. Pago Pago is 11 hours west of UTC and
+// Kiritimati 14 hours east: at every hour of the day one of them is on another date than UTC.
+TEST(PosixClockTest, GivesTheDateOfTheZoneTzNames) {
+  struct Case {
+    std::string tz;
+    chrono::minutes offset;
+  };
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Pacific/Pago_Pago")) {
     GTEST_SKIP() << "no zone files in /usr/share/zoneinfo (package tzdata)";
   }
-  const testing::TempDir dir;
-  dir.Write("not a zone", "TZif, but no more\n");
-  // Where the clock asks the C library, the process's TZ decides.
-  const testing::ScopedTz process_zone(":" + east);
-  struct Case {
-    const char* what;
-    bool tz_set;
-    std::string zone_file;
-    std::string expected_zone;
-  };
   const std::vector<Case> cases = {
-      {"TZ unset: the zone file", false, west, west},
-      {"TZ set, even empty: the C library", true, west, east},
-      {"no zone file", false, dir.Path("missing"), east},
-      {"a directory for the zone file", false, dir.path(), east},
-      {"a damaged zone file", false, dir.Path("not a zone"), east},
+      {":Pacific/Pago_Pago", chrono::hours(-11)},
+      {":Pacific/Kiritimati", chrono::hours(14)},
+      {"Asia/Tokyo", chrono::hours(9)},
+      {"", chrono::hours(0)},  // set but empty: UTC
+      {"<+1345>-13:45", chrono::hours(13) + chrono::minutes(45)},
+      {"<-0930>9:30", -(chrono::hours(9) + chrono::minutes(30))},
   };
+  const PosixClock clock;
   for (const Case& c : cases) {
-    testing::FakeEnvironment environment;
-    if (c.tz_set) environment.values["TZ"] = "";
-    const PosixClock clock(environment, c.zone_file);
+    const ScopedTz zone(c.tz);
     // Before and after, so that a midnight in between is no fault.
-    const auto expected = [&] {
-      const testing::ScopedTz zone(":" + c.expected_zone);
-      return testing::LibraryDateText(std::time(nullptr));
-    };
-    const std::string before = expected();
+    const std::string before = DateTextNow(c.offset);
     const std::string today = clock.TodayText();
-    const std::string after = expected();
-    EXPECT_TRUE(today == before || today == after) << c.what << ": " << today << ", not " << before;
+    const std::string after = DateTextNow(c.offset);
+    EXPECT_TRUE(today == before || today == after)
+        << "TZ=\"" << c.tz << "\": " << today << ", not " << before;
   }
 }
 

@@ -1,8 +1,8 @@
 // The credit rewrite on any bytes. The first byte picks the credit text and the size of the
 // reads of the streaming version, the next two the place where the screen is cut in two; the
 // rest is the screen. Every way of feeding it must give the same bytes, and those bytes must be
-// what a plain line-by-line rewrite gives; the unchanged runs found a lane at a time must be
-// those found a byte at a time, at every lane width.
+// what a plain line-by-line rewrite gives; the unchanged runs found many bytes at a time must be
+// those found a byte at a time.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +14,10 @@
 #include "support/piece_input.h"
 #include "swap/credit_lines.h"
 #include "swap/credit_rewrite.h"
-#include "swap/kept_run.h"
 
 namespace {
 
-constexpr char kEndOfText = 26;
+constexpr char kEndOfText = 26;  // Ctrl-Z, spelt out apart from the code under test
 
 // The rewrite done the slow, obvious way: cut at byte 26, split into lines at CR LF, CR or LF,
 // put the credit in place of the first, end every line with CR LF.
@@ -91,9 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view screen(reinterpret_cast<const char*>(data) + 3, size - 3);
   const std::size_t split = (data[1] | (std::size_t{data[2]} << 8U)) % (screen.size() + 1);
 
-  for (const talact::LaneWidth width : talact::LaneWidths()) {
-    Check(talact::KeptRunEnd(screen, split, width) == PlainKeptRunEnd(screen, split));
-  }
+  Check(talact::KeptRunEnd(screen, split) == PlainKeptRunEnd(screen, split));
 
   const std::string once = talact::RewriteWithCredit(screen, credit);
 

@@ -1,31 +1,68 @@
 #include "swap/credit_rewrite.h"
 
 #include <array>
-#include <cstdlib>
-#include <memory>
-#include <new>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
-#include "swap/kept_run.h"
+#include "core/field_reader.h"  // kEndOfFileByte
 
 namespace talact {
 namespace {
 
-constexpr char kEndOfText = 26;
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::size_t kLine = 64;
-// A screen of a few kilobytes takes one read of the first block.
-constexpr std::size_t kFirstChunkSize = std::size_t{8} * 1024;
-// The blocks of a large screen: each costs a read and a write, so fewer are cheaper. Against
-// 64 KB blocks, the rewrite of a 64 MB screen on tmpfs takes 2 to 3% less time; the peak memory
-// of the run grows by the block.
-constexpr std::size_t kChunkSize = std::size_t{256} * 1024;
+// Each block of a screen costs a read and a write.
+constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
-bool IsSpecial(char c) { return c == '\r' || c == '\n' || c == kEndOfText; }
+bool IsSpecial(char c) { return c == '\r' || c == '\n' || c == kEndOfFileByte; }
 
 // The first line end or byte 26 in [from, size), or `size`.
 std::size_t FindSpecial(std::string_view bytes, std::size_t from) {
   while (from < bytes.size() && !IsSpecial(bytes[from])) ++from;
   return from;
+}
+
+// Byte `k` of `bytes`, looked at on its own.
+bool Kept(std::string_view bytes, std::size_t from, std::size_t k) {
+  switch (bytes[k]) {
+    case '\r':
+      return k + 1 < bytes.size() && bytes[k + 1] == '\n';
+    case '\n':
+      return k > from && bytes[k - 1] == '\r';
+    case kEndOfFileByte:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Sixteen bytes compared at once, in the compiler's portable vectors.
+using Lane [[gnu::vector_size(16)]] = unsigned char;
+
+// A mark in place of each byte from `at` on that is 26 or breaks a CR LF pair: an LF that does
+// not follow a CR, or the byte after a CR (data[at - 1] included) that is not an LF.
+Lane Marks(const unsigned char* data, std::size_t at) {
+  Lane here;
+  Lane before;
+  std::memcpy(&here, data + at, sizeof here);
+  std::memcpy(&before, data + at - 1, sizeof before);
+  return reinterpret_cast<Lane>(((here == '\n') ^ (before == '\r')) | (here == kEndOfFileByte));
+}
+
+bool Any(Lane lane) {
+  std::uint64_t words[2];
+  std::memcpy(words, &lane, sizeof words);
+  return (words[0] | words[1]) != 0;
+}
+
+// The place of the first marked byte of a lane that has one.
+std::size_t First(Lane lane) {
+  std::uint64_t words[2];
+  std::memcpy(words, &lane, sizeof words);
+  const std::size_t w = words[0] != 0 ? 0 : 1;
+  const int bits = std::endian::native == std::endian::little ? std::countr_zero(words[w])
+                                                              : std::countl_zero(words[w]);
+  return w * sizeof words[0] + static_cast<std::size_t>(bits) / 8;
 }
 
 class StringOutput final : public OutputFile {
@@ -40,6 +77,33 @@ class StringOutput final : public OutputFile {
 };
 
 }  // namespace
+
+std::size_t KeptRunEnd(std::string_view bytes, std::size_t from) {
+  // Four lanes, one test: a lane at a time, the rewrite of a 64 MB screen takes about 5% longer.
+  constexpr std::size_t kLanes = 4;
+  constexpr std::size_t kStep = kLanes * sizeof(Lane);
+  std::size_t k = from;
+  if (k >= bytes.size() || !Kept(bytes, from, k)) return k;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (++k; k + kStep <= bytes.size(); k += kStep) {
+    Lane marks[kLanes];
+    Lane any{};
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      marks[lane] = Marks(data, k + lane * sizeof(Lane));
+      any |= marks[lane];
+    }
+    if (!Any(any)) continue;
+    std::size_t lane = 0;
+    while (!Any(marks[lane])) ++lane;
+    k += lane * sizeof(Lane) + First(marks[lane]);
+    // Marked after a CR: the CR is the byte that changes.
+    return data[k - 1] == '\r' ? k - 1 : k;
+  }
+  // A CR last in the lanes passed over is kept only with an LF after it.
+  --k;
+  while (k < bytes.size() && Kept(bytes, from, k)) ++k;
+  return k;
+}
 
 void CreditRewriter::LineEnd(OutputFile& out) {
   switch (progress_) {
@@ -81,7 +145,7 @@ void CreditRewriter::Feed(std::string_view bytes, OutputFile& out) {
         continue;
       }
     }
-    if (c == kEndOfText) {
+    if (c == kEndOfFileByte) {
       if (progress_ == Progress::kInLine) out.Write(kCrLf);
       progress_ = Progress::kDone;
       return;
@@ -119,24 +183,13 @@ void CreditRewriter::Finish(std::string& out) {
 
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit) {
   CreditRewriter rewriter(credit);
-  // Read over, never cleared. A screen of a few kilobytes takes one read into a block on the
-  // stack, which touches no memory the run has not touched already; a larger one goes on in
-  // large blocks from the heap. Both start on a cache line: the host copies into memory that is
-  // not aligned to 32 bytes at a fraction of its speed (on some processors two thirds).
-  alignas(kLine) std::array<char, kFirstChunkSize> first;
-  std::unique_ptr<char, decltype(&std::free)> blocks(nullptr, &std::free);
-  char* buffer = first.data();
-  std::size_t size = first.size();
+  // Not cleared, so that a small screen touches one page of it. On a cache line: the host
+  // copies into memory that is not aligned to 32 bytes at a fraction of its speed.
+  alignas(64) std::array<char, kBlockSize> block;
   while (!rewriter.Done()) {
-    const std::size_t got = in.Read(buffer, size);
+    const std::size_t got = in.Read(block.data(), block.size());
     if (got == 0) break;
-    rewriter.Feed(std::string_view(buffer, got), out);
-    if (got == size && !blocks) {
-      blocks.reset(static_cast<char*>(std::aligned_alloc(kLine, kChunkSize)));
-      if (!blocks) throw std::bad_alloc();
-      buffer = blocks.get();
-      size = kChunkSize;
-    }
+    rewriter.Feed(std::string_view(block.data(), got), out);
   }
   rewriter.Finish(out);
 }

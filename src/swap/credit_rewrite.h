@@ -40,6 +40,11 @@ class CreditRewriter {
   bool after_cr_ = false;  // an LF right after it belongs to the same line end
 };
 
+// The end of the run of bytes from `from` on that go out unchanged: ordinary bytes, and CR LF
+// pairs that lie wholly in [from, size). It stops at byte 26, at an LF not after such a CR, and
+// at a CR with no LF after it in `bytes` (one at the very end included).
+std::size_t KeptRunEnd(std::string_view bytes, std::size_t from);
+
 // The whole rewrite from `in` to `out`, without committing `out`.
 void RewriteWithCredit(InputFile& in, OutputFile& out, std::string_view credit);
 std::string RewriteWithCredit(std::string_view screen, std::string_view credit);

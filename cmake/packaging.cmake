@@ -148,4 +148,27 @@ ADDHOL.LST, CP437 screens with CR LF lines, DOS paths with drive letters and
 file names in any letter case. 'talact LIST' and 'talact CHECK' show or print
 the year's holiday table and the holidays that share a date.")
 
+# The program carries the C++ run-time it was linked with, so the package names the source
+# package and version of that run-time in Built-Using, as Debian's policy has it for a library
+# built into a program. CPack knows no such field: it goes out after the Source field, which for
+# this native package is the package's own name.
+if(TALACT_STATIC AND NOT TALACT_SANITIZE AND NOT TALACT_FUZZ)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.a
+                  OUTPUT_VARIABLE talact_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  cmake_path(SET talact_runtime NORMALIZE "${talact_runtime}")
+  execute_process(COMMAND dpkg-query -S "${talact_runtime}" OUTPUT_VARIABLE talact_runtime_package
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
+  if(status EQUAL 0 AND talact_runtime_package MATCHES "^([^ ,]+): ")
+    execute_process(
+      COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" ${CMAKE_MATCH_1}
+      OUTPUT_VARIABLE talact_built_using RESULT_VARIABLE status)
+  endif()
+  if(status EQUAL 0 AND talact_built_using MATCHES "^[a-z0-9.+-]+ \\(= [^)]+\\)$")
+    set(CPACK_DEBIAN_PACKAGE_SOURCE "talact\nBuilt-Using: ${talact_built_using}")
+  else()
+    message(STATUS "No Debian package holds ${talact_runtime}: a package made here has no "
+                   "Built-Using field")
+  endif()
+endif()
+
 include(CPack)

@@ -13,6 +13,7 @@
 #include "platform/standard_output.h"
 
 int main(int argc, char** argv) {
+  talact::EndUncaughtExceptionsInOneLine();
   // A lost console is reported once the file work is done, a file too large as a failed write,
   // neither as the end of the run.
   talact::BlockWriteSignals();

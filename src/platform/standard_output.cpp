@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace talact {
 namespace {
@@ -84,6 +86,13 @@ sigset_t WriteSignals() {
 void BlockWriteSignals() {
   const sigset_t signals = WriteSignals();
   sigprocmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void EndUncaughtExceptionsInOneLine() {
+  std::set_terminate([] {
+    WriteStandardError("talact: internal error: an exception was not caught\n");
+    std::abort();
+  });
 }
 
 void WriteStandardError(std::string_view bytes) {

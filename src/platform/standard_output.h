@@ -37,6 +37,10 @@ sigset_t WriteSignals();
 // Blocks `WriteSignals()` for the rest of the run, in one call.
 void BlockWriteSignals();
 
+// From now on an exception that nobody catches, a fault of the program, ends it with one line on
+// standard error and an abort.
+void EndUncaughtExceptionsInOneLine();
+
 // Writes `bytes` to standard error in as few writes as it takes, unbuffered: a line reaches a
 // log whole, in the order of the console's own. A failure is dropped, having nowhere to go.
 void WriteStandardError(std::string_view bytes);

@@ -80,6 +80,14 @@ echo "check-deb: lintian: no error, no warning"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/talact >"$out/talact"
 "$here/check-hardening.sh" "$out/talact" || fail "hardening of the packaged program"
 dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no shared-library dependencies in $deb"
+# A program that carries the C++ run-time names, in Built-Using, the source of the one linked.
+if ! readelf -d "$out/talact" | grep -q 'NEEDED.*libstdc++'; then
+  compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+  runtime=$(dpkg-query -S "$(realpath -s "$("$compiler" -print-file-name=libstdc++.a)")")
+  source=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' "${runtime%%: *}")
+  [[ $(dpkg-deb -f "$deb" Built-Using) == "$source" ]] ||
+    fail "Built-Using is '$(dpkg-deb -f "$deb" Built-Using)', not '$source'"
+fi
 
 changelog=$(dpkg-parsechangelog -l "$repo/doc/changelog" -S Version)
 [[ $changelog == "$(dpkg-deb -f "$deb" Version)" ]] ||

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace talact {
@@ -41,6 +44,14 @@ TEST(AboveStandardDescriptorsTest, LeavesOtherDescriptorsAndFailuresAsTheyAre) {
   EXPECT_EQ(AboveStandardDescriptors(fd), fd);
   ::close(fd);
   EXPECT_EQ(AboveStandardDescriptors(-1), -1);
+}
+
+// An exception that nobody catches is a fault of the program: it says so in one line on standard
+// error and aborts.
+TEST(UncaughtExceptionTest, IsOneLineAndAnAbort) {
+  const testing::ProcessResult result = testing::RunProcess({TALACT_UNCAUGHT_PROBE}, "/");
+  EXPECT_EQ(result.status, 128 + SIGABRT);
+  EXPECT_EQ(result.err, "talact: internal error: an exception was not caught\n");
 }
 
 }  // namespace

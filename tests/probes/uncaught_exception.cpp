@@ -1,4 +1,9 @@
 // A program whose exception nobody catches, ended as the program's own handler ends it.
 #include <stdexcept>
 
-int main() { throw std::runtime_error("nobody catches this"); }
+#include "platform/standard_output.h"
+
+int main() {
+  talact::EndUncaughtExceptionsInOneLine();
+  throw std::runtime_error("nobody catches this");
+}

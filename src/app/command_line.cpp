@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -225,13 +226,6 @@ void ReadShort(const std::vector<std::string>& arguments, std::size_t& at, Comma
   }
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -282,9 +276,11 @@ std::optional<std::string> ClockDate(std::string_view date) {
   const int year = number(0, 4);
   const int month = number(5, 2);
   const int day = number(8, 2);
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
-    return std::nullopt;
-  }
+  if (year < 1 || month < 0 || day < 0) return std::nullopt;  // -1: not all digits
+  const std::chrono::year_month_day calendar_date{std::chrono::year{year},
+                                                  std::chrono::month{static_cast<unsigned>(month)},
+                                                  std::chrono::day{static_cast<unsigned>(day)}};
+  if (!calendar_date.ok()) return std::nullopt;
   return std::string(date.substr(5, 2)) + "-" + std::string(date.substr(8, 2)) + "-" +
          std::string(date.substr(0, 4));
 }

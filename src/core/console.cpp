@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 namespace talact {
 
@@ -19,10 +18,7 @@ std::string FormatNumber(std::int64_t value) {
 Console::Console(ConsoleSink& sink) : sink_(sink) { BlankScreen(); }
 
 void Console::BlankScreen() {
-  // A plane is its rows one after the other, with nothing between them: one fill each.
-  static_assert(sizeof(Plane) == std::size_t{kScreenRows} * kScreenColumns);
-  std::memset(bytes_.data(), ' ', sizeof bytes_);
-  std::memset(colors_.data(), Color(), sizeof colors_);
+  for (std::size_t slot = 0; slot < kScreenRows; ++slot) BlankSlot(slot);
 }
 
 void Console::BlankSlot(std::size_t slot) {
@@ -156,16 +152,9 @@ int Console::BackgroundAt(int row, int column) const {
 }
 
 std::string_view Console::Row(int row) const {
-  const char* bytes = reinterpret_cast<const char*>(bytes_[Slot(row)].data());
-  std::size_t size = kScreenColumns;
-  // Eight blanks at a time, then one at a time: most of a row is blank.
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-  for (std::uint64_t word = kEightBlanks; size >= sizeof word; size -= sizeof word) {
-    std::memcpy(&word, bytes + size - sizeof word, sizeof word);
-    if (word != kEightBlanks) break;
-  }
-  while (size > 0 && bytes[size - 1] == ' ') --size;
-  return {bytes, size};
+  const std::string_view bytes(reinterpret_cast<const char*>(bytes_[Slot(row)].data()),
+                               kScreenColumns);
+  return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
 }
 
 }  // namespace talact

@@ -1,7 +1,6 @@
 #include "platform/cp437.h"
 
 #include <array>
-#include <cstring>
 
 #include "core/cp437_glyphs.h"
 
@@ -55,50 +54,13 @@ constexpr std::array<std::array<Shown, 256>, 3> kShown = [] {
   return shown;
 }();
 
-// Whether each of the eight bytes of `word` is printable ASCII (a blank to a tilde), which every
-// character set shows as itself. A byte below a blank borrows in the subtraction, DEL carries in
-// the addition and any byte from 128 on has its high bit: the lowest byte out of the range always
-// shows in its high bit, and a byte in the range only after one that is not.
-constexpr bool AllPrintable(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighs = 0x8080808080808080;
-  return (((word - kOnes * ' ') | (word + kOnes) | word) & kHighs) == 0;
-}
-
 }  // namespace
 
 void AppendCp437ForDisplay(std::string& out, std::string_view text, Charset charset) {
   const auto& table = kShown[static_cast<std::size_t>(charset)];
-  // A piece at a time through a buffer on the stack: eight printable bytes are copied at once;
-  // the others one by one, the four bytes of each entry at once, the next entry's going where
-  // this one's shown bytes end.
-  constexpr std::size_t kPiece = 128;
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  std::array<char, kPiece * 3 + 1> buffer;
-  const auto show = [&table](char*& end, std::string_view bytes) {
-    for (const char c : bytes) {
-      const Shown& shown = table[static_cast<unsigned char>(c)];
-      std::memcpy(end, shown.data(), shown.size());
-      end += shown[3];
-    }
-  };
-  while (!text.empty()) {
-    const std::string_view piece = text.substr(0, kPiece);
-    char* end = buffer.data();
-    std::size_t at = 0;
-    for (; at + kWord <= piece.size(); at += kWord) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, piece.data() + at, kWord);
-      if (AllPrintable(word)) {
-        std::memcpy(end, &word, kWord);
-        end += kWord;
-      } else {
-        show(end, piece.substr(at, kWord));
-      }
-    }
-    show(end, piece.substr(at));
-    out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    text.remove_prefix(piece.size());
+  for (const char c : text) {
+    const Shown& shown = table[static_cast<unsigned char>(c)];
+    out.append(shown.data(), static_cast<std::size_t>(shown[3]));
   }
 }
 

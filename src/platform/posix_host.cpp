@@ -53,23 +53,14 @@ std::string CurrentDirectory() {
 
 std::string PosixClock::TodayText() const {
   const LocalDate local = LocalToday();
-  const long year = local.year;
-  // Digit by digit: the formatted printing of the C library is a large piece of code to load
-  // for ten characters.
-  const auto digits = [](int value, int count) {
-    std::string out(static_cast<std::size_t>(count), '0');
-    for (int i = count - 1; i >= 0; --i, value /= 10) {
-      out[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
-    }
-    return out;
-  };
-  if (year < 1 || year > 9999) {
+  char text[48];
+  if (local.year < 1 || local.year > 9999) {
     // Four digits hold the year everywhere (title, listings, files): past them, nothing is right.
-    throw HostFailure("the clock's date " + std::to_string(year) + "-" + digits(local.month, 2) +
-                      "-" + digits(local.day, 2) + " is outside the years 1 to 9999");
+    std::snprintf(text, sizeof text, "%ld-%02d-%02d", local.year, local.month, local.day);
+    throw HostFailure(std::string("the clock's date ") + text + " is outside the years 1 to 9999");
   }
-  return digits(local.month, 2) + "-" + digits(local.day, 2) + "-" +
-         digits(static_cast<int>(year), 4);
+  std::snprintf(text, sizeof text, "%02d-%02d-%04ld", local.month, local.day, local.year);
+  return text;
 }
 
 void StandardErrorDiagnostics::Line(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/abridged.h"
 #include "core/keyboard_input.h"
 
 namespace talact {

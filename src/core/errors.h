@@ -1,8 +1,10 @@
-// Error numbers of a run and the exceptions that carry them to the trap.
+// Error numbers of a run, the exceptions that carry them to the trap, and the outside texts their
+// messages name.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace talact {
 
@@ -59,6 +61,15 @@ class HostFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// `text` from outside (a name, a reason, a command) whole when it is short; else its first and
+// last 120 bytes around "...", so that a name too long for any file system still fits a one-line
+// message and is shown whole enough to be found in the setup.
+inline std::string Abridged(std::string_view text) {
+  constexpr std::size_t kKept = 120;
+  if (text.size() <= 2 * kKept + 3) return std::string(text);
+  return std::string(text.substr(0, kKept)) + "..." + std::string(text.substr(text.size() - kKept));
+}
 
 // Thrown by the trap when it ends the run; the run turns it into the exit status.
 struct RunEnded {

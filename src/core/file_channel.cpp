@@ -8,8 +8,7 @@
 namespace talact {
 namespace {
 
-// The setup files are small: a few kilobytes at a time on the stack, where the run has been
-// already, rather than a block of the heap that no step has touched yet.
+// The setup files are small: a few kilobytes at a time.
 constexpr std::size_t kChunkSize = std::size_t{8} * 1024;
 
 }  // namespace
@@ -71,7 +70,7 @@ std::string FileChannel::ReadText() {
     throw ServiceError(kReadPastEnd, host_path_, "read past the end of the file");
   }
   std::string text;
-  std::array<char, kChunkSize> chunk;  // read over, never cleared
+  std::array<char, kChunkSize> chunk;
   for (std::size_t got = input_->Read(chunk.data(), chunk.size()); got > 0;
        got = input_->Read(chunk.data(), chunk.size())) {
     const std::string_view bytes(chunk.data(), got);

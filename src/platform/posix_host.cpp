@@ -41,7 +41,7 @@ LocalDate LocalToday() {
 
 // Absolute, so that every path in a message names its file wherever the log is read.
 std::string CurrentDirectory() {
-  std::array<char, PATH_MAX> path;  // written over, never cleared
+  std::array<char, PATH_MAX> path;
   if (::getcwd(path.data(), path.size()) != nullptr) return path.data();
   if (errno != ERANGE) return {};
   // Deeper than PATH_MAX: the C library finds the room.

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/abridged.h"
 #include "core/errors.h"
 #include "platform/standard_output.h"
 

@@ -1,10 +1,8 @@
 #include "platform/standard_output.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,14 +18,8 @@ bool IsClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed. False when that cannot be
 // done.
 bool OpenClosedStandardDescriptors() {
-  // One look at all three: a closed descriptor is one that poll calls invalid.
-  std::array<pollfd, 3> standard{
-      {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}}};
-  const bool polled = ::poll(standard.data(), standard.size(), 0) >= 0;
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (polled ? (standard[static_cast<std::size_t>(fd)].revents & POLLNVAL) == 0 : !IsClosed(fd)) {
-      continue;
-    }
+    if (!IsClosed(fd)) continue;
     // The lowest free descriptor is `fd` itself, since those below it are open by now.
     const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     if (opened != fd) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/abridged.h"
+#include "core/errors.h"
 #include "settings/setup_file.h"
 
 namespace talact {

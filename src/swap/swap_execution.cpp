@@ -7,7 +7,6 @@
 #include "core/errors.h"
 #include "swap/credit_rewrite.h"
 #include "swap/screen_check.h"
-#include "swap/staged_write.h"
 
 namespace talact {
 namespace {
@@ -28,20 +27,25 @@ class WatchedScreen final : public InputFile {
   Utf8Detector utf8_;
 };
 
-// The new target beside the old one, or nothing when that failed (and was reported).
+// The new target, whole on the disk beside the old one, which it replaces at its `Commit`; or
+// nothing when that failed (and was reported).
 std::unique_ptr<OutputFile> WriteTarget(RunContext& run, const SwapPlan::Step& step,
                                         const std::string& target) {
   try {
-    if (step.path.empty()) return StageWrite(run.files, target, [](OutputFile&) {});
-    const auto input = run.files.OpenRead(step.path);
+    std::unique_ptr<InputFile> input;
+    if (!step.path.empty()) input = run.files.OpenRead(step.path);
+    auto output = run.files.OpenWrite(target);
+    if (!input) {
+      output->Finish();
+      return output;
+    }
     WatchedScreen screen(*input);
-    auto written = StageWrite(run.files, target, [&](OutputFile& output) {
-      RewriteWithCredit(screen, output, Traits(step.target).credit);
-    });
+    RewriteWithCredit(screen, *output, Traits(step.target).credit);
+    output->Finish();
     if (screen.utf8().SavedAsUtf8()) {
       run.trap.Warn(0, step.path, Utf8Warning(screen.utf8().Glyphs()));
     }
-    return written;
+    return output;
   } catch (const ServiceError& error) {
     run.diagnostics.Line(WriteFailure(step, target, error));
     return nullptr;

@@ -5,8 +5,8 @@
 #include "calendar/season_lookup.h"
 #include "core/errors.h"
 #include "core/file_probe.h"
-#include "core/random_fraction.h"
 #include "swap/credit_lines.h"
+#include "swap/random_pick.h"
 #include "swap/swap_execution.h"
 
 namespace talact {

@@ -5,7 +5,6 @@
 #include <array>
 #include <set>
 
-#include "core/random_fraction.h"
 #include "swap/random_pick.h"
 
 namespace talact {

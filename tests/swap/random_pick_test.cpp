@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/random_fraction.h"
-
 namespace talact {
 namespace {
 

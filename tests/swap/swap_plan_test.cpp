@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/random_fraction.h"
 #include "platform/posix_random.h"
+#include "swap/random_pick.h"
 
 namespace talact {
 namespace {

@@ -64,13 +64,10 @@ std::string PosixClock::TodayText() const {
 }
 
 void StandardErrorDiagnostics::Line(std::string_view text) {
-  // Names come from the operator's files; their control bytes must not reach a terminal.
-  std::string shown(text);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
+  // Names come from the operator's files and the command line; their control bytes must not
+  // reach a terminal.
   out_.Flush();
-  std::fprintf(stderr, "talact: %s\n", shown.c_str());
+  std::fprintf(stderr, "talact: %s\n", WithoutControls(text).c_str());
 }
 
 PosixHost::PosixHost(StandardOutput& out, ColorWhen color)

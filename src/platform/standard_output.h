@@ -41,6 +41,12 @@ void BlockWriteSignals();
 // standard error and an abort.
 void EndUncaughtExceptionsInOneLine();
 
+// `text` as a terminal may be given it: each control byte (below a blank, and DEL) and each C1
+// control becomes "?". A C1 control is a character U+0080 to U+009F, or a byte 0x80 to 0x9F
+// that is no part of a valid UTF-8 character (an 8-bit terminal takes 0x9B for CSI). All else
+// passes unchanged.
+std::string WithoutControls(std::string_view text);
+
 // Writes `bytes` to standard error in as few writes as it takes, unbuffered: a line reaches a
 // log whole, in the order of the console's own. A failure is dropped, having nowhere to go.
 void WriteStandardError(std::string_view bytes);

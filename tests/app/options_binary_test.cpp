@@ -69,6 +69,9 @@ void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 const RefusedCase kRefusedCases[] = {
     {"MisspeltLong", {"--lsit"}, "unrecognized option '--lsit'; see 'talact --help'"},
     {"UnknownShort", {"-x"}, "invalid option -- 'x'; see 'talact --help'"},
+    {"ControlsInTheWord",
+     {"--x\x1b[H\x9bH\xc2\x9bK\xe2\x94\x80"},
+     "unrecognized option '--x?[H?H?K\xe2\x94\x80'"},
     {"UnknownAfterTheWord", {"LIST", "-q", "-x"}, "invalid option -- 'x'; see 'talact --help'"},
     {"NoRealDay", {"-d", "2026-02-30", "CHECK"}, "invalid date '2026-02-30'"},
     {"YearZero", {"--date=0000-12-25"}, "invalid date '0000-12-25'"},
@@ -169,6 +172,20 @@ TEST(OptionsBinaryTest, DryRunSaysWhatItWouldDoAndChangesNothing) {
       EXPECT_EQ(calls_made.find(change), std::string::npos) << change << " in:\n" << calls_made;
     }
   }
+}
+
+// A code of the operator's that holds 8-bit CSI, alone and as a UTF-8 character, reaches
+// standard error without it.
+TEST(OptionsBinaryTest, ControlsInTheSetupReachStandardErrorAsQuestionMarks) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  dir.Write("board/ADDHOL.LST", "1105\xc2\x9b\x9bX\r\n");
+  const auto result = Talact({"-qn", "--date=2026-11-05"}, board);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find(board + "/HOL/??X.BBS: the holiday screen is missing"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find('\x9b'), std::string::npos) << result.err;
 }
 
 TEST(OptionsBinaryTest, WordsAfterDoubleDashAreCommandWords) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
+#include <utility>
 
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -44,6 +46,32 @@ TEST(AboveStandardDescriptorsTest, LeavesOtherDescriptorsAndFailuresAsTheyAre) {
   EXPECT_EQ(AboveStandardDescriptors(fd), fd);
   ::close(fd);
   EXPECT_EQ(AboveStandardDescriptors(-1), -1);
+}
+
+TEST(WithoutControlsTest, EachControlIsOneQuestionMarkAndOtherUtf8PassesUnchanged) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"HOL/XMAS.BBS", "HOL/XMAS.BBS"},
+      {"a\x1b[2Jb\r\n\x07\x7f"s, "a?[2Jb????"},
+      {"\x00x"s, "?x"},
+      // C1 controls: 8-bit CSI and its fellows on their own, and as UTF-8 characters.
+      {"a\x9bHb", "a?Hb"},
+      {"\x80\x9f", "??"},
+      {"\xc2\x9bK\xc2\x80\xc2\x9f", "?K??"},
+      // The neighbours of the C1 range, and characters whose later bytes lie in 0x80 to 0x9F.
+      {"\xc2\xa0\xc3\x9f\xc2\x7f", "\xc2\xa0\xc3\x9f\xc2?"},
+      {"\xe2\x94\x80\xe2\x95\x9d\xf0\x9f\x98\x80", "\xe2\x94\x80\xe2\x95\x9d\xf0\x9f\x98\x80"},
+      // Bytes of no valid character: a C1 byte among them is still a control.
+      {"\xc2\x1b", "\xc2?"},
+      {"\xe2\x9b", "\xe2?"},
+      {"\xc0\x9b\xe0\x80\x9b", "\xc0?\xe0??"},
+      {"\xed\xa0\x80", "\xed\xa0?"},
+      {"\xf4\x90\x80\x80", "\xf4???"},
+      {"\xa0\xff\xdb", "\xa0\xff\xdb"},  // CP437 text in a name: not controls
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(WithoutControls(text), shown) << ::testing::PrintToString(text);
+  }
 }
 
 // An exception that nobody catches is a fault of the program: it says so in one line on standard

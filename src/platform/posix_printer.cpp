@@ -1,13 +1,17 @@
 #include "platform/posix_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "core/errors.h"
 #include "platform/standard_output.h"
@@ -19,9 +23,30 @@ namespace {
 
 constexpr const char* kDefaultDevice = "/dev/lp0";
 
+using SteadyClock = std::chrono::steady_clock;
+
 std::string StatusText(int status) {
   if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
   return "exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+std::string SecondsText(std::chrono::milliseconds time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g seconds", static_cast<double>(time.count()) / 1000);
+  return text;
+}
+
+// Waits until `fd` takes bytes again or `deadline` has passed; false for the deadline.
+bool AwaitRoom(int fd, SteadyClock::time_point deadline) {
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    if (left.count() <= 0) return false;
+    pollfd room{fd, POLLOUT, 0};
+    const int ready = ::poll(&room, 1, static_cast<int>(left.count()));
+    // Room, or a reader gone: the next write says which.
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return true;
+  }
 }
 
 }  // namespace
@@ -83,7 +108,11 @@ void PosixPrinter::StartSpooler() {
   posix_spawnattr_setsigmask(&attributes, &none);
   const sigset_t write_signals = WriteSignals();
   posix_spawnattr_setsigdefault(&attributes, &write_signals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A process group of its own, so that one that never ends can be stopped with every command
+  // it started.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   const int spawned = posix_spawn(&spooler_, "/bin/sh", &actions, &attributes,
                                   const_cast<char* const*>(argv), environ);
   posix_spawnattr_destroy(&attributes);
@@ -95,16 +124,25 @@ void PosixPrinter::StartSpooler() {
     throw ServiceError(kPrinterNotReady, name_, std::strerror(spawned));
   }
   fd_ = pipe_fds[1];
+  // Written without waiting, so that a command that stops taking bytes can be timed.
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }
 
 void PosixPrinter::Write(std::string_view bytes) {
   if (spooler_quit_) return;
   if (fd_ < 0) throw ServiceError(kPrinterNotReady, name_, "the printer is not open");
+  auto deadline = SteadyClock::now() + timeouts_.quiet;  // for a spooler, from its last byte taken
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
     if (put < 0) {
       const int error = errno;
       if (error == EINTR) continue;
+      if (error == EAGAIN && spooler_ > 0) {
+        if (!AwaitRoom(fd_, deadline)) {
+          StopSpooler("it took no byte for " + SecondsText(timeouts_.quiet));
+        }
+        continue;
+      }
       if (error == EPIPE && spooler_ > 0) {
         // The command stopped reading: its own status says whether that was a failure.
         EndSpooler();
@@ -115,6 +153,7 @@ void PosixPrinter::Write(std::string_view bytes) {
       throw ServiceError(no_room ? kOutOfPaper : kDeviceFault, name_, std::strerror(error));
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));
+    deadline = SteadyClock::now() + timeouts_.quiet;
   }
 }
 
@@ -134,6 +173,9 @@ void PosixPrinter::EndSpooler() {
     ::close(fd_);
     fd_ = -1;
   }
+  if (!AwaitEnd(SteadyClock::now() + timeouts_.quiet)) {
+    StopSpooler("it had not ended " + SecondsText(timeouts_.quiet) + " after its last byte");
+  }
   int status = 0;
   pid_t waited = 0;
   do {
@@ -144,6 +186,39 @@ void PosixPrinter::EndSpooler() {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
   throw HostFailure("printer command '" + Abridged(name_.substr(1)) +
                     "' failed: " + StatusText(status));
+}
+
+bool PosixPrinter::AwaitEnd(SteadyClock::time_point deadline) const {
+  std::chrono::milliseconds pause{1};
+  for (;;) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(spooler_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      return true;  // reaped elsewhere: there is nothing left to wait for
+    }
+    if (info.si_pid == spooler_) return true;
+    const auto now = SteadyClock::now();
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::min<SteadyClock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::milliseconds{20});
+  }
+}
+
+void PosixPrinter::StopSpooler(const std::string& what) {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  ::kill(-spooler_, SIGTERM);
+  (void)AwaitEnd(SteadyClock::now() + timeouts_.grace);
+  // Also what is left of the group once the command itself has ended: it is not reaped yet, so
+  // its group cannot be another's.
+  ::kill(-spooler_, SIGKILL);
+  while (::waitpid(spooler_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  spooler_ = -1;
+  throw HostFailure("printer command '" + Abridged(name_.substr(1)) + "' failed: " + what +
+                    " and was stopped");
 }
 
 }  // namespace talact

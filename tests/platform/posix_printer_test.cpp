@@ -4,8 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/errors.h"
 #include "support/error_number.h"
@@ -147,6 +153,113 @@ const SpoolerCase kSpoolerCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, SpoolerStatusTest, ::testing::ValuesIn(kSpoolerCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The processes of process group `group` that still run, once those that were just killed have
+// had a moment to end. One that has ended but that nobody reaped (a zombie) runs no more.
+int LiveProcessesOf(pid_t group) {
+  int live = 0;
+  for (int tries = 0; tries < 100; ++tries) {
+    live = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+      // After "pid (name) ": the state, the parent and the process group.
+      std::istringstream fields(line.substr(line.rfind(')') + 2));
+      char state = 0;
+      pid_t parent = 0;
+      pid_t its_group = 0;
+      fields >> state >> parent >> its_group;
+      if (its_group == group && state != 'Z' && state != 'X') ++live;
+    }
+    if (live == 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return live;
+}
+
+// A spooler that holds the run: stopped after the quiet time (here short), its whole process
+// group with it, whether it ends at SIGTERM or needs SIGKILL.
+struct StuckCase {
+  const char* name;
+  const char* command;  // after the "|"; it writes its process group to the file "group"
+  std::size_t bytes;    // written before the close
+  const char* failure;  // what the failure says after the command
+  bool needs_kill;      // it ignores SIGTERM
+};
+void PrintTo(const StuckCase& c, std::ostream* out) { *out << c.name; }
+
+class StuckSpoolerTest : public ::testing::TestWithParam<StuckCase> {};
+
+TEST_P(StuckSpoolerTest, IsStoppedWithEverythingItStartedAndReported) {
+  const auto& c = GetParam();
+  constexpr SpoolerTimeouts kTimeouts{std::chrono::milliseconds(300),
+                                      std::chrono::milliseconds(500)};
+  testing::TempDir dir;
+  testing::FakeEnvironment environment;
+  const std::string command = "echo $$ > '" + dir.Path("group") + "'; " + c.command;
+  environment.values["TALACT_PRINTER"] = "|" + command;
+  PosixPrinter printer(environment, kTimeouts);
+  const auto disposition = std::signal(SIGPIPE, SIG_IGN);
+  std::string failure;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    printer.Open();
+    printer.Write(std::string(c.bytes, 'x'));
+    printer.Close();
+  } catch (const HostFailure& error) {
+    failure = error.what();
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::signal(SIGPIPE, disposition);
+  EXPECT_EQ(failure, "printer command '" + command + "' failed: " + c.failure);
+  EXPECT_GE(took, kTimeouts.quiet);
+  // SIGKILL only once the grace time is over.
+  if (c.needs_kill) {
+    EXPECT_GE(took, kTimeouts.quiet + kTimeouts.grace);
+  }
+  const pid_t group = std::stoi(dir.Read("group"));
+  EXPECT_EQ(LiveProcessesOf(group), 0) << "of group " << group;
+}
+
+const StuckCase kStuckCases[] = {
+    {"NeverReads", "sleep 1000", 1 << 20, "it took no byte for 0.3 seconds and was stopped", false},
+    {"NeverReadsNorEndsAtSigterm", "trap '' TERM; sleep 1000", 1 << 20,
+     "it took no byte for 0.3 seconds and was stopped", true},
+    {"ReadsAllButNeverEnds", "cat >/dev/null; sleep 1000", 1 << 20,
+     "it had not ended 0.3 seconds after its last byte and was stopped", false},
+    {"StopsReadingButNeverEnds", "exec 0<&-; trap '' TERM; sleep 1000 & wait", 1 << 20,
+     "it had not ended 0.3 seconds after its last byte and was stopped", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, StuckSpoolerTest, ::testing::ValuesIn(kStuckCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The quiet time runs from the last byte taken: a slow spooler that keeps taking bytes is not
+// stopped, however long the whole printout takes.
+TEST(StuckSpoolerTest, ASlowSpoolerThatKeepsReadingIsNotStopped) {
+  constexpr SpoolerTimeouts kTimeouts{std::chrono::milliseconds(800),
+                                      std::chrono::milliseconds(500)};
+  testing::TempDir dir;
+  testing::FakeEnvironment environment;
+  // 20 KB at a time, a pause after each.
+  const std::string chunk = "'" + dir.Path("chunk") + "'";
+  environment.values["TALACT_PRINTER"] = "|while head -c 20000 >" + chunk + " && [ -s " + chunk +
+                                         " ]; do cat " + chunk + " >>'" + dir.Path("spooled") +
+                                         "'; sleep 0.1; done";
+  PosixPrinter printer(environment, kTimeouts);
+  const auto disposition = std::signal(SIGPIPE, SIG_IGN);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string printout(std::size_t{20000} * 16, 'x');
+  EXPECT_NO_THROW({
+    printer.Open();
+    printer.Write(printout);
+    printer.Close();
+  });
+  std::signal(SIGPIPE, disposition);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, kTimeouts.quiet);
+  EXPECT_TRUE(dir.Read("spooled") == printout) << "not all the printout was spooled";
+}
 
 }  // namespace
 }  // namespace talact

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/field_reader.h"  // kEndOfFileByte
+
 namespace talact {
 namespace {
 
-constexpr char kEndOfText = 26;
 constexpr char kEscape = 27;
 constexpr int kLastColumn = kDrawingColumns - 1;
 // Longer numbers in a sequence count as this: no row or column is further away.
@@ -100,7 +101,7 @@ class Painter {
 
   Drawing Draw(std::string_view bytes) {
     std::size_t at = 0;
-    while (at < bytes.size() && bytes[at] != kEndOfText) {
+    while (at < bytes.size() && bytes[at] != kEndOfFileByte) {
       const char c = bytes[at];
       if (c == kEscape && kind_ == ScreenKind::kAnsi) {
         at += Escape(bytes.substr(at));

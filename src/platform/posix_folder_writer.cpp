@@ -83,7 +83,7 @@ std::optional<std::string> PosixFolderWriter::ReadSmall(const std::string& path,
     return std::nullopt;
   }
   std::string bytes;
-  std::array<char, 4096> buffer;  // written over, never cleared
+  std::array<char, 4096> buffer;
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;

@@ -13,7 +13,7 @@ namespace {
 std::string ReadAll(FileSystem& files, const std::string& path) {
   const auto input = files.OpenRead(path);
   std::string bytes;
-  std::array<char, std::size_t{64} * 1024> buffer;  // written over, never cleared
+  std::array<char, std::size_t{64} * 1024> buffer;
   while (const std::size_t got = input->Read(buffer.data(), buffer.size())) {
     bytes.append(buffer.data(), got);
   }

@@ -22,6 +22,7 @@ ProbedFile FileProbe(FileSystem& files, const FileChannel& channel, std::string_
     case FileSystem::Kind::kOther:
       throw ServiceError(kPathFileAccess, probed.path, "is not a regular file");
     case FileSystem::Kind::kFile:
+      probed.exists = true;
       probed.present = status.size >= 1;
       break;
   }

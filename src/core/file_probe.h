@@ -13,6 +13,7 @@ namespace talact {
 struct ProbedFile {
   std::string path;      // the host path the name leads to, in the letter case found on disk
   bool present = false;  // a regular file of at least one byte is there
+  bool exists = false;   // a regular file is there, of any size
 };
 
 // A file of 0 bytes counts as absent, and stays as it is: the probe changes nothing on disk. A

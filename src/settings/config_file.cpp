@@ -1,5 +1,6 @@
 #include "settings/config_file.h"
 
+#include <algorithm>
 #include <string>
 
 namespace talact {
@@ -8,10 +9,14 @@ void DeriveNames(Settings& settings) {
   for (std::string* dir : {&settings.ScreenDir, &settings.BoardDir}) {
     if (dir->empty() || dir->back() != '\\') dir->push_back('\\');
   }
+  // A line 3 without an upper-case letter names a board whose file names are in lower case; the
+  // extensions follow it.
+  const bool lower = std::none_of(settings.TargetName.begin(), settings.TargetName.end(),
+                                  [](char c) { return c >= 'A' && c <= 'Z'; });
   const auto dot = settings.TargetName.find('.');
   if (dot != std::string::npos) settings.TargetName.resize(dot);
-  settings.TargetBbs = settings.TargetName + ".BBS";
-  settings.TargetScr = settings.TargetName + ".SCR";
+  settings.TargetBbs = settings.TargetName + (lower ? ".bbs" : ".BBS");
+  settings.TargetScr = settings.TargetName + (lower ? ".scr" : ".SCR");
 }
 
 Settings ReadSettings(std::string_view text, std::string_view origin) {

@@ -26,7 +26,8 @@ inline constexpr std::string_view kConfigFileName = "TALACT.CFG";
 // standard error.
 Loaded<Settings> LoadSettings(FileSystem& files, FileChannel& channel, Diagnostics& diagnostics);
 
-// Completes the values read: "\" after each directory, the target's base name and its two names.
+// Completes the values read: "\" after each directory, the target's base name and its two names,
+// whose extensions are in lower case when line 3 holds no upper-case letter.
 void DeriveNames(Settings& settings);
 
 }  // namespace talact

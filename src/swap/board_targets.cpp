@@ -1,6 +1,9 @@
 #include "swap/board_targets.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/file_probe.h"
@@ -17,6 +20,28 @@ std::string Seconds(std::chrono::milliseconds wait) {
     text += "." + fraction;
   }
   return text + (count == 1000 ? " second" : " seconds");
+}
+
+// Where the last part of a host path begins.
+std::size_t FileNameAt(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// The name of `target` made anew beside the other target, named `other` on disk.
+std::string NameBeside(std::string_view other, Target target) {
+  const std::string_view extension = Traits(target).extension;
+  // The other's name is its base name and an extension as long as this one's, dot included.
+  const std::size_t base = other.size() - std::min(other.size(), extension.size());
+  const std::string_view other_extension = other.substr(base);
+  const bool lower =
+      other_extension.size() > 1 && std::all_of(other_extension.begin() + 1, other_extension.end(),
+                                                [](char c) { return c >= 'a' && c <= 'z'; });
+  std::string name(other.substr(0, base));
+  for (const char c : extension) {
+    name.push_back(lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return name;
 }
 
 }  // namespace
@@ -46,10 +71,20 @@ std::unique_ptr<DirectoryLock> LockBoard(RunContext& run, const std::string& dir
 
 BoardTargets LocateTargets(RunContext& run, const std::string& directory) {
   const Settings& settings = run.state.Settings;
+  PerTarget<ProbedFile> found;
+  for (const Target target : kTargets) {
+    found[target] = FileProbe(run, settings.BoardDir + TargetName(settings, target));
+  }
   BoardTargets board;
   board.directory = directory;
   for (const Target target : kTargets) {
-    board.paths[target] = FileProbe(run, settings.BoardDir + TargetName(settings, target)).path;
+    const ProbedFile& other = found[target == Target::kBbs ? Target::kScr : Target::kBbs];
+    std::string path = found[target].path;
+    if (!found[target].exists && other.exists) {
+      path.replace(FileNameAt(path), std::string::npos,
+                   NameBeside(std::string_view(other.path).substr(FileNameAt(other.path)), target));
+    }
+    board.paths[target] = std::move(path);
   }
   return board;
 }

@@ -29,8 +29,11 @@ std::unique_ptr<DirectoryLock> LockBoard(RunContext& run, const std::string& dir
                                          std::chrono::milliseconds wait);
 
 // Each target keeps the host name it has on disk, letter case included, so a board on a
-// case-sensitive disk finds it again; a target not there yet gets the name as the settings
-// compose it. A target that is a directory raises 75, a board directory that is not there 76.
+// case-sensitive disk finds it again. A target not there yet, beside the other one, takes the
+// other's base name as it is on disk, with its extension in lower case when the other's is all
+// lower case and in upper case otherwise; without the other, it gets the name as the settings
+// compose it. So a target that comes back comes back under the name it had. A target that is a
+// directory raises 75, a board directory that is not there 76.
 BoardTargets LocateTargets(RunContext& run, const std::string& directory);
 
 }  // namespace talact

@@ -53,9 +53,12 @@ const NameCase kNameCases[] = {
     {"WithExtension", "WELCOME.BBS", "C:\\HOLIDAYS", "WELCOME.BBS", "C:\\HOLIDAYS\\"},
     {"WithoutExtension", "WELCOME", "C:\\HOLIDAYS\\", "WELCOME.BBS", "C:\\HOLIDAYS\\"},
     {"SeveralDots", "A.B.C", "C:", "A.BBS", "C:\\"},
-    {"LowerCaseKept", "welcome.bbs", "", "welcome.BBS", "\\"},
+    // Extensions in lower case where line 3 holds no upper-case letter.
+    {"LowerCase", "welcome.bbs", "", "welcome.bbs", "\\"},
+    {"LowerCaseWithoutExtension", "welcome", "", "welcome.bbs", "\\"},
+    {"UpperCaseExtension", "welcome.BBS", "", "welcome.BBS", "\\"},
     {"LeadingDot", ".BBS", "x", ".BBS", "x\\"},
-    {"Empty", "", "x", ".BBS", "x\\"},
+    {"Empty", "", "x", ".bbs", "x\\"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, DerivedNamesTest, ::testing::ValuesIn(kNameCases),

@@ -124,6 +124,31 @@ TEST(ReadmeCommandsTest, ExampleCommandSwapsInTheChristmasScreens) {
       target.rfind("@0F@@CLS@@0F@Talact Ver2.0 Holiday Screen Swapper by Maro Quillet\r\n", 0), 0U);
 }
 
+// The README says the kept copy's directory must not exist yet: one that does, a setup there say,
+// is refused with one line, before anything is built or copied. The build directory named here
+// does not exist, so that a build would show.
+TEST(ReadmeCommandsTest, ExampleRefusesADirectoryThatExists) {
+  ASSERT_NE(ReadSource("README.md").find("scripts/example       # /tmp/board must not exist yet"),
+            std::string::npos);
+  testing::TempDir scratch;
+  scratch.Write("setup/TALACT.CFG", "the live setup\r\n");
+  scratch.Write("file", "a file\n");
+  for (const char* taken : {"setup", "file"}) {
+    SCOPED_TRACE(taken);
+    const auto result = testing::RunProcess(
+        {"scripts/example", "-d", "2026-12-25"}, TALACT_SOURCE_DIR,
+        {{"TALACT_EXAMPLE_DIR", scratch.Path(taken)}, {"TALACT_BUILD_DIR", scratch.Path("build")}});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "scripts/example: " + scratch.Path(taken) +
+                              " exists already; TALACT_EXAMPLE_DIR must name a directory that "
+                              "does not exist yet\n");
+  }
+  EXPECT_EQ(scratch.List(), "file setup");
+  EXPECT_EQ(scratch.List("setup"), "TALACT.CFG");
+  EXPECT_EQ(scratch.Read("setup/TALACT.CFG"), "the live setup\r\n");
+}
+
 // The transcript at the top of the README is the whole console of that run, byte for byte.
 TEST(ReadmeCommandsTest, ChristmasTranscriptIsWhatTheRunShows) {
   const std::string readme = ReadSource("README.md");

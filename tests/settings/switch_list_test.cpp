@@ -61,6 +61,15 @@ TEST(ReadSwitchListLimitTest, ShortFileIsReadPastTheEnd) {
   EXPECT_EQ(error->path(), "/b/ONOFF.LST");
 }
 
+// Fields count, not lines: 101 lines, one of them two fields, are enough.
+TEST(ReadSwitchListLimitTest, FieldsCountNotLines) {
+  const SwitchFlags flags = ReadSwitchList(List({"OFF, ON", "OFF"}, 101));
+  EXPECT_EQ(flags[1], 0);
+  EXPECT_EQ(flags[2], 1);
+  EXPECT_EQ(flags[3], 0);
+  EXPECT_EQ(flags[102], 1);
+}
+
 TEST(LoadSwitchFlagsTest, MissingOrEmptyListIsAbsent) {
   testing::RunHarness harness;
   RunParts step{harness.Host()};

@@ -2,6 +2,7 @@
 // the other target or from line 3 of TALACT.CFG.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -112,6 +113,38 @@ TEST_F(SwapRunTest, TargetThatComesBackComesBackUnderItsName) {
   }
   EXPECT_EQ(harness.dir.Read("display/welcome.bbs"), "");
   EXPECT_EQ(harness.dir.Read("display/welcome.scr"), Credited("WINTER.SCR", kScrCredit));
+}
+
+// The board's own display file as a link to a target: each run replaces the target under its
+// name, so the link reads today's screen; on a day that leaves the target out it leads nowhere,
+// and it reads again once the target is back.
+TEST_F(SwapRunTest, LinkToATargetReadsTheTargetOfTheDay) {
+  SetUpBoard({"NORMAL1.BBS"});
+  WriteScreen("NORMAL1.BBS");
+  harness.dir.MakeDir("board");
+  ASSERT_EQ(::symlink("../BOARD/WELCOME.SCR", harness.dir.Path("board/logon.ans").c_str()), 0);
+  ASSERT_EQ(RunOn(kChristmas).status, 0);
+  EXPECT_EQ(harness.dir.Read("board/logon.ans"), Credited("xmas.SCR", kScrCredit));
+  ASSERT_EQ(RunOn(kOrdinaryDay).status, 0);  // a .BBS pick: no .SCR target
+  EXPECT_FALSE(harness.dir.Exists("BOARD/WELCOME.SCR"));
+  ASSERT_EQ(RunOn("07-04-2026").status, 0);
+  EXPECT_EQ(harness.dir.Read("board/logon.ans"), Credited("Inde.SCR", kScrCredit));
+  struct stat st {};
+  ASSERT_EQ(::lstat(harness.dir.Path("board/logon.ans").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A target that is a link is replaced by a file; the file it pointed at stays as it was.
+TEST_F(SwapRunTest, TargetThatIsALinkIsReplacedNotWrittenThrough) {
+  SetUpBoard();
+  harness.dir.Write("board/logon.bbs", "the board's own screen\r\n");
+  ASSERT_EQ(::symlink("../board/logon.bbs", harness.dir.Path("BOARD/WELCOME.BBS").c_str()), 0);
+  ASSERT_EQ(RunOn(kChristmas).status, 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(harness.dir.Path("BOARD/WELCOME.BBS").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.BBS"), Credited("xmas.BBS", kBbsCredit));
+  EXPECT_EQ(harness.dir.Read("board/logon.bbs"), "the board's own screen\r\n");
 }
 
 }  // namespace

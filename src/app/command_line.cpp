@@ -80,10 +80,12 @@ std::string LongName(const OptionName& option) { return "--" + std::string(optio
 void Apply(const OptionName& option, std::string_view value, CommandLine& line) {
   switch (option.option) {
     case Option::kDate:
-      line.options.date = ClockDate(value);
-      if (!line.options.date) {
+      line.options.days_from_today = DaysFromToday(value);
+      line.options.date = line.options.days_from_today ? std::nullopt : ClockDate(value);
+      if (!line.options.date && !line.options.days_from_today) {
         line.error = "invalid date " + Quoted(value) +
-                     ": not a real day, written YYYY-MM-DD, of the years 0001 to 9999";
+                     ": neither a real day, written YYYY-MM-DD, of the years 0001 to 9999, nor"
+                     " today, tomorrow, yesterday, +N or -N (N days from today, 1 to 3660)";
       }
       return;
     case Option::kDryRun:
@@ -283,6 +285,23 @@ std::optional<std::string> ClockDate(std::string_view date) {
   if (!calendar_date.ok()) return std::nullopt;
   return std::string(date.substr(5, 2)) + "-" + std::string(date.substr(8, 2)) + "-" +
          std::string(date.substr(0, 4));
+}
+
+std::optional<int> DaysFromToday(std::string_view date) {
+  if (date == "today") return 0;
+  if (date == "tomorrow") return 1;
+  if (date == "yesterday") return -1;
+  constexpr int kMaxDays = 3660;  // ten years and a little
+  if (date.size() < 2 || date.size() > 5 || (date[0] != '+' && date[0] != '-') || date[1] == '0') {
+    return std::nullopt;
+  }
+  int days = 0;
+  for (const char c : date.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    days = days * 10 + (c - '0');
+  }
+  if (days > kMaxDays) return std::nullopt;
+  return date[0] == '-' ? -days : days;
 }
 
 bool EnterDirectories(const std::vector<std::string>& directories, std::string& error) {

@@ -32,6 +32,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // nothing for any other text.
 std::optional<std::string> ClockDate(std::string_view date);
 
+// The days from today that a relative date names: "today", "tomorrow", "yesterday", or "+N" and
+// "-N" for N from 1 to 3660, written without a leading zero; nothing for any other text.
+std::optional<int> DaysFromToday(std::string_view date);
+
 // Enters each directory in turn. False, with `error` set to the line for standard error, at the
 // first that cannot be entered.
 bool EnterDirectories(const std::vector<std::string>& directories, std::string& error);

@@ -21,6 +21,19 @@ class FixedDateClock final : public Clock {
   const Clock& host_;
 };
 
+// Today is the day `days` from the host's today ("today", "tomorrow", "+N"). Throws
+// `HostFailure`, as the host's clock does, for a day outside the years 1 to 9999.
+class ShiftedDateClock final : public Clock {
+ public:
+  ShiftedDateClock(const Clock& host, int days) : host_(host), days_(days) {}
+  [[nodiscard]] std::string TodayText() const override;
+  [[nodiscard]] std::chrono::sys_seconds Now() const override { return host_.Now(); }
+
+ private:
+  const Clock& host_;
+  int days_;
+};
+
 // Shows nothing and is no screen, so that nothing waits to be read.
 class SilentConsoleSink final : public ConsoleSink {
  public:

@@ -102,6 +102,13 @@ void RunCommand(RunContext& run, Command command, const RunOptions& options,
   }
 }
 
+// The clock the options give a run: a fixed day, a day counted from the host's today, or the
+// host's own.
+Clock& ClockOf(const RunOptions& options, Clock& host, Clock& fixed, Clock& shifted) {
+  if (options.date) return fixed;
+  return options.days_from_today ? shifted : host;
+}
+
 }  // namespace
 
 bool IsReport(const std::vector<std::string>& words) {
@@ -114,10 +121,12 @@ CommandRun::CommandRun(const Platform& platform, const RunOptions& options, Prev
     : options_(options),
       outputs_(std::move(outputs)),
       fixed_date_(options.date.value_or(""), platform.clock),
+      shifted_date_(platform.clock, options.days_from_today.value_or(0)),
+      // --show prints the drawings alone, --plan its own output.
       parts_({options.quiet || options.show || options.plan_days ? silent_ : platform.console,
               platform.keyboard, platform.files, platform.printer,
-              options.date ? fixed_date_ : platform.clock, platform.random, platform.diagnostics,
-              platform.output}),
+              ClockOf(options, platform.clock, fixed_date_, shifted_date_), platform.random,
+              platform.diagnostics, platform.output}),
       diagnostics_(platform.diagnostics) {}
 
 int CommandRun::Execute(const std::vector<std::string>& words) {

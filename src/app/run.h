@@ -42,6 +42,7 @@ class CommandRun {
   RunOptions options_;
   PreviewOutputs outputs_;
   FixedDateClock fixed_date_;
+  ShiftedDateClock shifted_date_;
   SilentConsoleSink silent_;
   RunParts parts_;
   Diagnostics& diagnostics_;

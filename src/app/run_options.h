@@ -12,6 +12,8 @@ namespace talact {
 struct RunOptions {
   // Today as the clock gives it ("MM-DD-YYYY"), in place of the host's date.
   std::optional<std::string> date;
+  // Or the host's date moved by this many days (today, tomorrow, yesterday, +N, -N).
+  std::optional<int> days_from_today;
   // Change no file; say what a swap run would do.
   bool dry_run = false;
   // Nothing on the console; errors and warnings still go to standard error.

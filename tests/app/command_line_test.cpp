@@ -26,6 +26,9 @@ std::string Dump(const CommandLine& line) {
   std::vector<std::string> parts;
   if (!line.words.empty()) parts.push_back("words=" + Joined(line.words));
   if (line.options.date) parts.push_back("date=" + *line.options.date);
+  if (line.options.days_from_today) {
+    parts.push_back("days=" + std::to_string(*line.options.days_from_today));
+  }
   if (line.options.dry_run) parts.emplace_back("dry-run");
   if (line.options.quiet) parts.emplace_back("quiet");
   if (!line.directories.empty()) parts.push_back("C=" + Joined(line.directories));
@@ -53,6 +56,13 @@ const LineCase kLineCases[] = {
     {"DateLongWithEquals", {"--date=2026-12-25"}, "date=12-25-2026"},
     {"DateLongSeparate", {"--date", "2026-12-25"}, "date=12-25-2026"},
     {"LastDateWins", {"-d", "2026-12-25", "-d", "2027-01-01"}, "date=01-01-2027"},
+    {"Tomorrow", {"--date=tomorrow"}, "days=1"},
+    // The word after -d is its value, so a day back reads as one.
+    {"DaysBackSeparate", {"-d", "-3"}, "days=-3"},
+    {"DaysBackLongSeparate", {"--date", "-3", "-q"}, "days=-3 quiet"},
+    {"DaysBackJoined", {"-qd-3"}, "days=-3 quiet"},
+    {"LastDateWinsOverDays", {"-d", "+2", "-d", "2027-01-01"}, "date=01-01-2027"},
+    {"LastDaysWinOverADate", {"-d", "2027-01-01", "-d", "today"}, "days=0"},
     {"DryRun", {"-n"}, "dry-run"},
     {"DryRunLong", {"--dry-run", "CHECK"}, "words=[CHECK] dry-run"},
     {"DryRunShortened", {"--dry"}, "dry-run"},
@@ -107,10 +117,12 @@ const UsageErrorCase kUsageErrorCases[] = {
     {"LongWithoutValue", {"--directory"}, "option '--directory' requires an argument"},
     {"DateNoRealDay",
      {"-d", "2026-02-29"},
-     "invalid date '2026-02-29': not a real day, written YYYY-MM-DD, of the years 0001 to 9999"},
+     "invalid date '2026-02-29': neither a real day, written YYYY-MM-DD, of the years 0001 to "
+     "9999, nor today, tomorrow, yesterday, +N or -N (N days from today, 1 to 3660)"},
     {"DateTakesTheNextWordWhatever",
      {"--date", "-q"},
-     "invalid date '-q': not a real day, written YYYY-MM-DD, of the years 0001 to 9999"},
+     "invalid date '-q': neither a real day, written YYYY-MM-DD, of the years 0001 to 9999, nor "
+     "today, tomorrow, yesterday, +N or -N (N days from today, 1 to 3660)"},
 };
 
 class UsageErrorTest : public ::testing::TestWithParam<UsageErrorCase> {};
@@ -124,6 +136,20 @@ TEST_P(UsageErrorTest, IsOneLinePointingToHelp) {
 
 INSTANTIATE_TEST_SUITE_P(Errors, UsageErrorTest, ::testing::ValuesIn(kUsageErrorCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DaysFromTodayTest, NamedDaysAndCountsOfOneTo3660WithoutALeadingZero) {
+  const std::pair<const char*, int> good[] = {
+      {"today", 0}, {"tomorrow", 1}, {"yesterday", -1}, {"+1", 1},       {"-1", -1},
+      {"+9", 9},    {"-10", -10},    {"+365", 365},     {"+3660", 3660}, {"-3660", -3660},
+  };
+  for (const auto& [date, days] : good) EXPECT_EQ(DaysFromToday(date), days) << date;
+  for (const char* bad :
+       {"Today", "TOMORROW", "Yesterday", "now",    "today ", "+0", "-0",        "+01",
+        "-007",  "+3661",    "-3661",     "+10000", "+",      "-",  "1",         "3",
+        "+1x",   "+ 1",      " +1",       "+-1",    "++1",    "",   "2026-12-25"}) {
+    EXPECT_EQ(DaysFromToday(bad), std::nullopt) << "'" << bad << "'";
+  }
+}
 
 TEST(ClockDateTest, RealDaysOfTheYearsOneTo9999InTheClocksOrder) {
   const std::pair<const char*, const char*> good[] = {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hardening/board_snapshot.h"
+#include "support/faketime.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +77,9 @@ const RefusedCase kRefusedCases[] = {
     {"NoRealDay", {"-d", "2026-02-30", "CHECK"}, "invalid date '2026-02-30'"},
     {"YearZero", {"--date=0000-12-25"}, "invalid date '0000-12-25'"},
     {"MissingValue", {"-q", "--date"}, "option '--date' requires an argument; see 'talact --help'"},
+    {"NamedDayInCapitals", {"--date=Tomorrow"}, "invalid date 'Tomorrow'"},
+    {"DaysWithALeadingZero", {"-d", "+07"}, "invalid date '+07'"},
+    {"DaysPastTenYears", {"-qd-3661"}, "invalid date '-3661'"},
     {"DirectoryMissing",
      {"-q", "-C", "no-such-dir"},
      "talact: cannot enter directory 'no-such-dir': No such file or directory"},
@@ -186,6 +190,32 @@ TEST(OptionsBinaryTest, ControlsInTheSetupReachStandardErrorAsQuestionMarks) {
             std::string::npos)
       << result.err;
   EXPECT_EQ(result.err.find('\x9b'), std::string::npos) << result.err;
+}
+
+// A day counted from the clock's today, which faketime sets: the day after Christmas Eve and three
+// days before the 28th are both Christmas Day.
+TEST(OptionsBinaryTest, DaysFromTodayCountFromTheClock) {
+  if (!testing::FaketimeInstalled()) GTEST_SKIP() << "faketime is not installed";
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  struct Day {
+    const char* clock;
+    std::vector<std::string> date;
+  };
+  for (const Day& day :
+       {Day{"2026-12-24 12:00:00", {"-d", "tomorrow"}}, Day{"2026-12-28 12:00:00", {"-d", "-3"}},
+        Day{"2026-12-25 12:00:00", {"--date=today"}}}) {
+    SCOPED_TRACE(day.clock);
+    std::vector<std::string> argv = {"faketime", day.clock, TALACT_BINARY, "-n"};
+    argv.insert(argv.end(), day.date.begin(), day.date.end());
+    auto environment = testing::FaketimeEnvironment();
+    environment.insert({{"LC_ALL", "C"}, {"TZ", "UTC"}});
+    const auto result = RunProcess(argv, board, environment);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("DECEMBER 25, 2026\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\nToday's holiday: 10 xmas, built in\n"), std::string::npos)
+        << result.out;
+  }
 }
 
 TEST(OptionsBinaryTest, WordsAfterDoubleDashAreCommandWords) {

@@ -124,6 +124,64 @@ TEST(RunDateTest, TheRunIsOnTheGivenDayWhateverTheClockSays) {
   EXPECT_EQ(target.substr(target.find("\r\n")), "\r\nxmas bbs\r\n");
 }
 
+// A day counted from the clock's today, across month, year and leap days; the run is on that
+// day, as with the day written out. (The days as GNU date counts them.)
+TEST(RunDateTest, ADayFromTodayIsCountedFromTheClocksDate) {
+  struct Shift {
+    const char* clock;
+    int days;
+    const char* day;
+  };
+  for (const Shift& shift : {Shift{"12-24-2026", 1, "12-25-2026"},
+                             {"01-01-2027", -8, "12-24-2026"},
+                             {"02-28-2024", 1, "02-29-2024"},
+                             {"02-28-2026", 1, "03-01-2026"},
+                             {"03-01-2000", -1, "02-29-2000"},
+                             {"03-01-1900", -1, "02-28-1900"},
+                             {"12-25-2026", 0, "12-25-2026"},
+                             {"12-24-2016", 3660, "01-01-2027"},
+                             {"01-01-2027", -3660, "12-24-2016"},
+                             {"12-31-9999", 0, "12-31-9999"},
+                             {"01-10-0001", -9, "01-01-0001"}}) {
+    SCOPED_TRACE(std::string(shift.clock) + " " + std::to_string(shift.days));
+    RunHarness harness;
+    PrepareBoard(harness);
+    harness.clock.Set(shift.clock);
+    RunOptions options;
+    options.days_from_today = shift.days;
+    const RunResult result = harness.Run({"LIST"}, options);
+    EXPECT_EQ(result.status, 0) << result.transcript;
+    EXPECT_EQ(result.state.DateText, shift.day);
+  }
+}
+
+// Past the years 1 to 9999 the run ends as it would on a clock there: one line, nothing read.
+TEST(RunDateTest, ADayFromTodayOutsideTheYearsOneTo9999EndsTheRun) {
+  struct Shift {
+    const char* clock;
+    int days;
+    const char* line;
+  };
+  for (const Shift& shift : {Shift{"12-31-9999", 1,
+                                   "the date 1 day after today (9999-12-31) is outside the years 1 "
+                                   "to 9999"},
+                             {"01-01-0001", -3,
+                              "the date 3 days before today (0001-01-01) is outside the years 1 to "
+                              "9999"}}) {
+    RunHarness harness;
+    PrepareBoard(harness);
+    harness.clock.Set(shift.clock);
+    const auto before = TakeSnapshot(harness.dir.path());
+    RunOptions options;
+    options.days_from_today = shift.days;
+    const RunResult result = harness.Run({}, options);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.diagnostics, std::vector<std::string>{shift.line});
+    EXPECT_EQ(result.transcript, "");
+    EXPECT_EQ(TakeSnapshot(harness.dir.path()), before);
+  }
+}
+
 TEST(RunQuietTest, AFailingRunStillSaysWhyOnStandardError) {
   RunHarness harness;  // no TALACT.CFG
   const RunResult result = harness.Run({}, Options(std::nullopt, false, true));

@@ -30,7 +30,7 @@ class NoEnvironment final : public Environment {
 
 class NoDiagnostics final : public Diagnostics {
  public:
-  void Line(std::string_view /*text*/) override {}
+  void Line(Severity /*severity*/, std::string_view /*text*/) override {}
 };
 
 // A temporary directory holding a 64 MB screen of 80-column CR LF lines.

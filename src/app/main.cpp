@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "app/usage.h"
+#include "platform/journal_stream.h"
 #include "platform/posix_folder_writer.h"
 #include "platform/posix_host.h"
 #include "platform/posix_terminal.h"
@@ -18,24 +19,25 @@ int main(int argc, char** argv) {
   // neither as the end of the run.
   talact::BlockWriteSignals();
   talact::StandardOutput out;
+  talact::StandardErrorDiagnostics diagnostics(out, talact::StandardErrorIsJournal());
   const auto line = talact::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
-    talact::StandardErrorDiagnostics(out).Line(line.error);
+    diagnostics.Line(talact::Severity::kError, line.error);
     return talact::kUsageError;
   }
   if (line.request != talact::CommandLine::Request::kRun) {
     const bool help = line.request == talact::CommandLine::Request::kHelp;
     out.Write(talact::AnswerInformationRequest({help ? "--help" : "--version"}).value());
-    return out.Finish(0, true);
+    return out.Finish(0, true, diagnostics);
   }
   // Before the host looks at the current directory: every name of the run is below the new one.
   if (std::string error; !talact::EnterDirectories(line.directories, error)) {
-    talact::StandardErrorDiagnostics(out).Line(error);
+    diagnostics.Line(talact::Severity::kError, error);
     return talact::kUsageError;
   }
   int status = 0;
   {
-    talact::PosixHost host(out, line.options.color);
+    talact::PosixHost host(out, diagnostics, line.options.color);
     talact::PosixFolderWriter folder;
     const talact::PosixEnvironment environment;
     talact::PreviewOutputs outputs;
@@ -47,5 +49,5 @@ int main(int argc, char** argv) {
   }
   // A report or a plan that nobody reads to the end did no harm; a swap run says its console was
   // lost.
-  return out.Finish(status, talact::IsReport(line.words) || line.options.plan_days);
+  return out.Finish(status, talact::IsReport(line.words) || line.options.plan_days, diagnostics);
 }

@@ -142,9 +142,10 @@ int CommandRun::Plan() {
   // A range past the last day the program knows is a usage error, found before any file is read.
   if (const std::string& today = parts_.state.DateText; !today.empty()) {
     if (!LastPlanDay(ReadNumericDate(today), request.days)) {
-      diagnostics_.Line("--plan=" + std::to_string(request.days) + " from " +
-                        ReadTodayTexts(today).YearText + "-" + today.substr(0, 5) +
-                        " passes 9999-12-31; see 'talact --help'");
+      diagnostics_.Line(Severity::kError, "--plan=" + std::to_string(request.days) + " from " +
+                                              ReadTodayTexts(today).YearText + "-" +
+                                              today.substr(0, 5) +
+                                              " passes 9999-12-31; see 'talact --help'");
       return kUsageError;
     }
   }

@@ -14,13 +14,13 @@ void ErrorTrap::End(int number, std::string_view path, std::string_view reason) 
   if (!path.empty()) line += Abridged(path) + ": ";
   // A reason may quote what was read (a number of a million digits, say).
   line += Abridged(reason);
-  diagnostics_.Line(line);
+  diagnostics_.Line(Severity::kError, line);
   throw RunEnded{number};
 }
 
 void ErrorTrap::Warn(int number, std::string_view host_path, std::string_view what) {
   std::string line = number == 0 ? "warning: " : "warning " + std::to_string(number) + ": ";
-  diagnostics_.Line(line + Abridged(host_path) + ": " + std::string(what));
+  diagnostics_.Line(Severity::kWarning, line + Abridged(host_path) + ": " + std::string(what));
 }
 
 void ErrorTrap::RaiseError(int number, std::string_view host_path, std::string_view screen) {

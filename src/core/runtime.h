@@ -178,11 +178,15 @@ class Environment {
   [[nodiscard]] virtual std::optional<std::string> Get(std::string_view name) const = 0;
 };
 
+// What a line on standard error tells: an error, which ends the run (or refuses its command
+// line); a warning, of a repair the run made and went on; or a notice of anything else.
+enum class Severity : std::uint8_t { kError, kWarning, kNotice };
+
 // Lines for standard error: the diagnostics that name a file and the host's reason.
 class Diagnostics {
  public:
   virtual ~Diagnostics() = default;
-  virtual void Line(std::string_view text) = 0;
+  virtual void Line(Severity severity, std::string_view text) = 0;
 };
 
 // A directory the run fills with files of its own (a preview), by host paths. Nothing in it is

@@ -72,15 +72,17 @@ void PlanAhead(RunContext& run, const PlanRequest& request) {
   const CalendarDate first = ReadNumericDate(run.state.DateText);
   const RangePlan plan = PlanDays(run, first, request.days, [&](const DayDecision& day) {
     writer->Day(day);
-    if (request.quiet && day.NeedsTheSysop()) run.diagnostics.Line(DayLine(day));
+    if (request.quiet && day.NeedsTheSysop())
+      run.diagnostics.Line(Severity::kWarning, DayLine(day));
   });
   writer->End(plan);
   if (request.quiet) {
     for (const CheckedScreen& screen : plan.screens) {
       for (const ScreenFinding& finding : screen.findings) {
         if (!finding.IsProblem()) continue;
-        run.diagnostics.Line(screen.path + ": " + std::string(CheckName(finding.check)) +
-                             FindingPlace(finding));
+        run.diagnostics.Line(
+            Severity::kWarning,
+            screen.path + ": " + std::string(CheckName(finding.check)) + FindingPlace(finding));
       }
     }
   }

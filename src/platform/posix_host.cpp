@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "platform/journal_stream.h"
 
 namespace talact {
 
@@ -63,20 +64,21 @@ std::string PosixClock::TodayText() const {
   return text;
 }
 
-void StandardErrorDiagnostics::Line(std::string_view text) {
+void StandardErrorDiagnostics::Line(Severity severity, std::string_view text) {
   // Names come from the operator's files and the command line; their control bytes must not
   // reach a terminal.
   out_.Flush();
-  std::fprintf(stderr, "talact: %s\n", WithoutControls(text).c_str());
+  const std::string_view priority = journal_ ? JournalPriority(severity) : "";
+  std::fprintf(stderr, "%.*stalact: %s\n", static_cast<int>(priority.size()), priority.data(),
+               WithoutControls(text).c_str());
 }
 
-PosixHost::PosixHost(StandardOutput& out, ColorWhen color)
+PosixHost::PosixHost(StandardOutput& out, Diagnostics& diagnostics, ColorWhen color)
     : console_(MakeStandardOutputSink(environment_, out, color)),
       keyboard_(out),
-      diagnostics_(out),
-      files_(environment_, diagnostics_, CurrentDirectory()),
+      files_(environment_, diagnostics, CurrentDirectory()),
       printer_(environment_),
       output_(out),
-      platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics_, output_} {}
+      platform_{*console_, keyboard_, files_, printer_, clock_, random_, diagnostics, output_} {}
 
 }  // namespace talact

@@ -28,14 +28,16 @@ class PosixClock final : public Clock {
   }
 };
 
-// Each line after what the console has written so far, so that a log reads in order.
+// Each line after what the console has written so far, so that a log reads in order; to the
+// journal (`journal`), each begins with its priority.
 class StandardErrorDiagnostics final : public Diagnostics {
  public:
-  explicit StandardErrorDiagnostics(StandardOutput& out) : out_(out) {}
-  void Line(std::string_view text) override;
+  StandardErrorDiagnostics(StandardOutput& out, bool journal) : out_(out), journal_(journal) {}
+  void Line(Severity severity, std::string_view text) override;
 
  private:
   StandardOutput& out_;
+  bool journal_;
 };
 
 // Bytes straight to standard output, in their order with the console's.
@@ -48,17 +50,17 @@ class StandardTextOutput final : public TextOutput {
   StandardOutput& out_;
 };
 
-// The console writes to `out`, which the caller finishes once the run is over.
+// The console writes to `out`, which the caller finishes once the run is over; the lines for
+// standard error go to `diagnostics`.
 class PosixHost {
  public:
-  explicit PosixHost(StandardOutput& out, ColorWhen color = ColorWhen::kAuto);
+  PosixHost(StandardOutput& out, Diagnostics& diagnostics, ColorWhen color = ColorWhen::kAuto);
   Platform& platform() { return platform_; }
 
  private:
   PosixEnvironment environment_;
   std::unique_ptr<ConsoleSink> console_;
   PosixKeyboard keyboard_;
-  StandardErrorDiagnostics diagnostics_;
   PosixFileSystem files_;
   PosixPrinter printer_;
   PosixClock clock_;

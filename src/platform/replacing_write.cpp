@@ -95,8 +95,10 @@ class ReplacingOutputFile final : public OutputFile {
       // else there is no temporary of ours, and must not stop the run.
       struct stat there {};
       if (::lstat(temp_.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
-        diagnostics.Line("warning: " + temp_ +
-                         ": is not a regular file; left alone, the temporary takes another name");
+        diagnostics.Line(
+            Severity::kWarning,
+            "warning: " + temp_ +
+                ": is not a regular file; left alone, the temporary takes another name");
       }
     }
     if (!kept) return;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/journal_stream.h"
+
 namespace talact {
 namespace {
 
@@ -89,15 +91,15 @@ void StandardOutput::Flush() {
   pending_.clear();
 }
 
-int StandardOutput::Finish(int status, bool closed_pipe_is_quiet) {
+int StandardOutput::Finish(int status, bool closed_pipe_is_quiet, Diagnostics& diagnostics) {
   Flush();
   // A file system may report a failed write only at the close (NFS, a quota).
   if (::close(STDOUT_FILENO) != 0 && error_ == 0 && errno != EINTR && errno != EBADF) {
     error_ = errno;
   }
   if (error_ == 0 || (error_ == EPIPE && closed_pipe_is_quiet)) return status;
-  WriteStandardError(std::string("talact: write error on standard output: ") +
-                     std::strerror(error_) + "\n");
+  diagnostics.Line(Severity::kError,
+                   std::string("write error on standard output: ") + std::strerror(error_));
   return 1;
 }
 
@@ -116,6 +118,7 @@ void BlockWriteSignals() {
 
 void EndUncaughtExceptionsInOneLine() {
   std::set_terminate([] {
+    if (StandardErrorIsJournal()) WriteStandardError(JournalPriority(Severity::kError));
     WriteStandardError("talact: internal error: an exception was not caught\n");
     std::abort();
   });

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/runtime.h"
+
 namespace talact {
 
 class StandardOutput {
@@ -19,10 +21,10 @@ class StandardOutput {
   // Held until `Flush`, or until enough has gathered. After a failure, bytes are dropped.
   void Write(std::string_view bytes);
   void Flush();
-  // Flushes and closes descriptor 1; returns `status`, or 1 after one line on standard error
+  // Flushes and closes descriptor 1; returns `status`, or 1 after one line to `diagnostics`
   // when a write to it failed. A reader that closed its pipe (EPIPE) is quiet when
   // `closed_pipe_is_quiet`: a report nobody reads to the end has done no harm.
-  int Finish(int status, bool closed_pipe_is_quiet);
+  int Finish(int status, bool closed_pipe_is_quiet, Diagnostics& diagnostics);
 
  private:
   std::string pending_;

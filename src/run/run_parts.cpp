@@ -26,7 +26,7 @@ RunParts::RunParts(const Platform& platform)
 int RunParts::Execute(const std::function<void(RunContext&)>& steps) {
   if (clock_failure_) {
     // Without a date no step can run; the screen stays as it was.
-    diagnostics_.Line(*clock_failure_);
+    diagnostics_.Line(Severity::kError, *clock_failure_);
     return 1;
   }
   console.ClearScreen();
@@ -42,11 +42,11 @@ int RunParts::Execute(const std::function<void(RunContext&)>& steps) {
   } catch (const RunEnded&) {
     status = 1;
   } catch (const HostFailure& failure) {
-    diagnostics_.Line(failure.what());
+    diagnostics_.Line(Severity::kError, failure.what());
     status = 1;
   } catch (const std::exception& error) {
     // Nothing the program expects; say so rather than die without a word.
-    diagnostics_.Line(std::string("internal error: ") + error.what());
+    diagnostics_.Line(Severity::kError, std::string("internal error: ") + error.what());
     status = 1;
   }
   channel.Abandon();

@@ -42,9 +42,10 @@ Loaded<Settings> LoadSettings(FileSystem& files, FileChannel& channel, Diagnosti
   if (file) settings.emplace(ReadSettings(*file, file.path));
   settings.path = std::move(file.path);
   if (settings && settings->SwapCount > kMaxSwapFiles) {
-    diagnostics.Line(std::string(kConfigFileName) + ": " + std::to_string(settings->SwapCount) +
-                     " swap screens listed; only the first " + std::to_string(kMaxSwapFiles) +
-                     " are used");
+    diagnostics.Line(Severity::kNotice, std::string(kConfigFileName) + ": " +
+                                            std::to_string(settings->SwapCount) +
+                                            " swap screens listed; only the first " +
+                                            std::to_string(kMaxSwapFiles) + " are used");
   }
   return settings;
 }

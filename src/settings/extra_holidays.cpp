@@ -38,9 +38,10 @@ ExtraHolidayList LoadExtraHolidays(FileSystem& files, FileChannel& channel,
   if (!file) return {};
   ExtraHolidayList list = ReadExtraHolidays(*file, file.path);
   if (list.ignored > 0) {
-    diagnostics.Line(std::string(kExtraHolidayListName) + ": " + std::to_string(list.ignored) +
-                     (list.ignored == 1 ? " holiday" : " holidays") + " after the first " +
-                     std::to_string(kMaxExtraHolidays) + " ignored");
+    diagnostics.Line(Severity::kNotice,
+                     std::string(kExtraHolidayListName) + ": " + std::to_string(list.ignored) +
+                         (list.ignored == 1 ? " holiday" : " holidays") + " after the first " +
+                         std::to_string(kMaxExtraHolidays) + " ignored");
   }
   return list;
 }

@@ -110,8 +110,9 @@ std::vector<Season> LoadSeasonList(FileSystem& files, FileChannel& channel,
   if (!file) return {};
   SeasonList list = ReadSeasonList(*file);
   for (const SeasonList::BadLine& bad : list.bad_lines) {
-    diagnostics.Line("warning: " + Abridged(file.path) + ":" + std::to_string(bad.line) + ": " +
-                     bad.reason + "; the line is skipped");
+    diagnostics.Line(Severity::kWarning, "warning: " + Abridged(file.path) + ":" +
+                                             std::to_string(bad.line) + ": " + bad.reason +
+                                             "; the line is skipped");
   }
   return std::move(list.seasons);
 }

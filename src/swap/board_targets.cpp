@@ -58,12 +58,13 @@ std::unique_ptr<DirectoryLock> LockBoard(RunContext& run, const std::string& dir
       break;
     case FileSystem::Lock::Outcome::kBusy:
       run.diagnostics.Line(
+          Severity::kError,
           directory + ": another run holds this board directory; nothing changed after waiting " +
-          Seconds(lock.waited));
+              Seconds(lock.waited));
       throw RunEnded{0};
     case FileSystem::Lock::Outcome::kUnsupported:
-      run.diagnostics.Line(directory + ": cannot be locked (" + lock.reason +
-                           "); going on without the lock");
+      run.diagnostics.Line(Severity::kNotice, directory + ": cannot be locked (" + lock.reason +
+                                                  "); going on without the lock");
       break;
   }
   return std::move(lock.held);

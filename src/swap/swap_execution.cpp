@@ -47,7 +47,7 @@ std::unique_ptr<OutputFile> WriteTarget(RunContext& run, const SwapPlan::Step& s
     }
     return output;
   } catch (const ServiceError& error) {
-    run.diagnostics.Line(WriteFailure(step, target, error));
+    run.diagnostics.Line(Severity::kError, WriteFailure(step, target, error));
     return nullptr;
   }
 }
@@ -112,7 +112,7 @@ class Execution {
       job();
       return true;
     } catch (const ServiceError& error) {
-      run_.diagnostics.Line(what + ": " + error.reason());
+      run_.diagnostics.Line(Severity::kError, what + ": " + error.reason());
       outcome_.failed = true;
       return false;
     }

@@ -128,7 +128,7 @@ class Preview {
         run_.trap.Warn(0, step.path, Utf8Warning(glyphs));
       }
     } catch (const ServiceError& error) {
-      run_.diagnostics.Line(WriteFailure(step, target, error));
+      run_.diagnostics.Line(Severity::kError, WriteFailure(step, target, error));
       unreadable_ = true;
       readable = false;
     }

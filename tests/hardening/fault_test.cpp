@@ -153,6 +153,12 @@ TEST_P(FaultTest, EndsWithTheNumberAndLeavesEachTargetOldOrNew) {
   std::string all;
   for (const auto& line : result.diagnostics) all += line + "\n";
   EXPECT_NE(all.find(param.reason), std::string::npos) << all;
+  // Each line of a failure is an error, to the journal too (the child's run says no more).
+  for (std::size_t i = 0; i < result.severities.size(); ++i) {
+    const bool warning = result.diagnostics[i].rfind("warning", 0) == 0;
+    EXPECT_EQ(result.severities[i], warning ? Severity::kWarning : Severity::kError)
+        << result.diagnostics[i];
+  }
   if (param.lines != 0) {
     EXPECT_EQ(result.diagnostics.size(), param.lines) << all;
   }

@@ -80,6 +80,17 @@ TEST(UncaughtExceptionTest, IsOneLineAndAnAbort) {
   const testing::ProcessResult result = testing::RunProcess({TALACT_UNCAUGHT_PROBE}, "/");
   EXPECT_EQ(result.status, 128 + SIGABRT);
   EXPECT_EQ(result.err, "talact: internal error: an exception was not caught\n");
+
+  // To the journal, as an error.
+  const testing::TempDir dir;
+  dir.Write("err", "");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.Path("err").c_str(), &st), 0);
+  const testing::ProcessResult journal = testing::RunProcess(
+      {"/bin/sh", "-c", "exec \"$0\" 2>'" + dir.Path("err") + "'", TALACT_UNCAUGHT_PROBE}, "/",
+      {{"JOURNAL_STREAM", std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino)}});
+  EXPECT_EQ(journal.status, 128 + SIGABRT);
+  EXPECT_EQ(dir.Read("err"), "<3>talact: internal error: an exception was not caught\n");
 }
 
 }  // namespace

@@ -101,9 +101,11 @@ TEST_F(LoadExtraHolidaysTest, IgnoredHolidaysAreOneLineOnStandardError) {
        {std::pair{130, "ADDHOL.LST: 30 holidays after the first 100 ignored"},
         std::pair{101, "ADDHOL.LST: 1 holiday after the first 100 ignored"}}) {
     harness.diagnostics.lines.clear();
+    harness.diagnostics.severities.clear();
     harness.dir.Write("ADDHOL.LST", Holidays(count, true));
     EXPECT_EQ(Load().size(), 100U);
     EXPECT_EQ(harness.diagnostics.lines, std::vector<std::string>{said});
+    EXPECT_EQ(harness.diagnostics.severities, std::vector<Severity>{Severity::kNotice});
   }
 }
 

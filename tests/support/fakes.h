@@ -72,7 +72,11 @@ class FakeEnvironment final : public Environment {
 class RecordingDiagnostics final : public Diagnostics {
  public:
   std::vector<std::string> lines;
-  void Line(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<Severity> severities;  // of each line
+  void Line(Severity severity, std::string_view text) override {
+    lines.emplace_back(text);
+    severities.push_back(severity);
+  }
 };
 
 class RecordingOutput final : public TextOutput {

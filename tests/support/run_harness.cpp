@@ -16,6 +16,7 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   sink.text.clear();
   diagnostics.lines.clear();
   output.text.clear();
+  diagnostics.severities.clear();
   CommandRun run({sink, keyboard, other, printer, clock, random, diagnostics, output}, options);
   result.status = run.Execute(words);
   const RunParts& parts = run.parts();
@@ -25,6 +26,7 @@ RunResult RunHarness::RunOver(FileSystem& other, const std::vector<std::string>&
   result.transcript = sink.text;
   result.diagnostics = diagnostics.lines;
   result.output = output.text;
+  result.severities = diagnostics.severities;
   return result;
 }
 

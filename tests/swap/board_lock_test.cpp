@@ -60,6 +60,7 @@ TEST_F(BoardLockTest, PastTheBoundTheRunChangesNothingAndSaysWhoHoldsTheBoard) {
   EXPECT_EQ(result.diagnostics[0], Board() +
                                        ": another run holds this board directory; nothing "
                                        "changed after waiting 0.1 seconds");
+  EXPECT_EQ(result.severities, std::vector<Severity>{Severity::kError});
   EXPECT_EQ(result.transcript.find("XMAS"), std::string::npos) << result.transcript;
   EXPECT_TRUE(OnlyTargetsChanged(before, TakeSnapshot(harness.dir.path()), {}));
 }
@@ -88,6 +89,7 @@ TEST_F(BoardLockTest, FileSystemWithoutLocksIsWarnedAboutAndTheRunGoesOn) {
   ASSERT_EQ(result.diagnostics.size(), 1U);
   EXPECT_EQ(result.diagnostics[0],
             Board() + ": cannot be locked (No locks available); going on without the lock");
+  EXPECT_EQ(result.severities, std::vector<Severity>{Severity::kNotice});
   EXPECT_EQ(harness.dir.Read("BOARD/WELCOME.SCR"), Credited("xmas.SCR", kScrCredit));
 }
 

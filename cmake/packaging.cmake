@@ -45,6 +45,10 @@ talact_install_configured(contrib/systemd/talact.service.in
 talact_install_configured(contrib/cron/talact.crontab.in ${CMAKE_INSTALL_DOCDIR}/examples/cron)
 install(FILES contrib/systemd/talact.timer DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/systemd)
 install(FILES README.md doc/plan.schema.json DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Where bash-completion looks for a command's completion, by the command's name, the first time
+# it is completed.
+install(FILES contrib/bash-completion/talact
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(DIRECTORY example/board DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # The licence in Debian's machine-readable copyright format, its text taken from LICENSE.

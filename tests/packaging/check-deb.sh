@@ -2,10 +2,10 @@
 # Builds the Debian package in BUILD_DIR and checks it: lintian reports no error and no warning,
 # the packaged program carries the hardening of Debian's builds, the changelog's version is the
 # package's. Then installs it, checks that `talact --version` runs from PATH, that `man -w talact`
-# finds the manual page and that the page and the installed systemd units pass their checks, and
-# removes the package again, also when a check fails. A talact package that was installed before
-# is put back as it was: a copy of it is made first (dpkg-repack). Needs root (or sudo) for
-# apt-get.
+# finds the manual page, that bash-completion loads the completion, and that the page and the
+# installed systemd units pass their checks, and removes the package again, also when a check
+# fails. A talact package that was installed before is put back as it was: a copy of it is made
+# first (dpkg-repack). Needs root (or sudo) for apt-get.
 # Usage: tests/packaging/check-deb.sh BUILD_DIR
 set -euo pipefail
 
@@ -21,8 +21,8 @@ if [[ ! -f $build/CPackConfig.cmake ]]; then
   exit 1
 fi
 # cpack's DEB generator needs dpkg-shlibdeps (dpkg-dev) and file; man -w needs man-db; the
-# checks need lintian, readelf (binutils), groff and mandoc.
-"$repo/scripts/setup" dpkg-dev file man-db lintian binutils groff-base mandoc
+# checks need lintian, readelf (binutils), groff and mandoc, and the completion's bash-completion.
+"$repo/scripts/setup" dpkg-dev file man-db lintian binutils groff-base mandoc bash-completion
 # The unit checks need systemd-analyze (the package, not a running init) and strace; where they
 # cannot be installed, check-systemd.sh says which check it skips.
 "$repo/scripts/setup" systemd strace ||
@@ -127,6 +127,11 @@ doc=/usr/share/doc/$name
 [[ -f $doc/README.md ]] || fail "README.md not in $doc"
 [[ -f $doc/examples/board/TALACT.CFG ]] || fail "example board not installed"
 grep -q '^License: Expat$' "$doc/copyright" || fail "$doc/copyright names no licence"
+[[ -f /usr/share/bash-completion/completions/talact ]] || fail "no bash completion installed"
+loaded=$(bash --norc --noprofile -c \
+  'source /usr/share/bash-completion/bash_completion && __load_completion talact && complete -p talact') ||
+  fail "bash-completion does not load the completion"
+[[ $loaded == 'complete -F _talact talact' ]] || fail "bash-completion loaded: $loaded"
 # The files that name the program name it where the package put it.
 for file in "$doc/examples/systemd/talact.service" "$doc/examples/cron/talact.crontab"; do
   grep -Eq '/usr/bin/talact( |$)' "$file" || fail "$file does not run /usr/bin/talact"

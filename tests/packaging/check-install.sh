@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs BUILD_DIR with `cmake --install` below a scratch DESTDIR, at the default prefix
 # /usr/local, checks that the manual page, the crontab line and the systemd unit name the
-# program at /usr/local/bin/talact, then runs the uninstall target and checks that it leaves no
-# file behind. The build directory's own install_manifest.txt is kept as it was.
+# program at /usr/local/bin/talact and that bash-completion finds the program's completion, then
+# runs the uninstall target and checks that it leaves no file behind. The build directory's own install_manifest.txt is kept as it was.
 # Usage: tests/packaging/check-install.sh BUILD_DIR
 set -euo pipefail
 
@@ -11,6 +11,7 @@ if (($# != 1)); then
   exit 2
 fi
 build=$(cd "$1" && pwd)
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 fail() {
   echo "check-install: FAILED: $*" >&2
   exit 1
@@ -46,6 +47,15 @@ zgrep -Eq '/usr/local/bin/talact( |$)' "$root/usr/local/share/man/man1/talact.1.
 zgrep -q '^cp /usr/local/share/doc/talact/examples/systemd/' \
   "$root/usr/local/share/man/man1/talact.1.gz" ||
   fail "the manual page does not name the examples in /usr/local/share/doc/talact"
+# bash-completion looks in bash-completion/completions below each directory of XDG_DATA_DIRS,
+# /usr/local/share and /usr/share by default; here the one below the scratch root.
+"$repo/scripts/setup" bash-completion
+completion=$root/usr/local/share/bash-completion/completions/talact
+[[ -f $completion ]] || fail "no bash completion at /usr/local/share/bash-completion/completions"
+loaded=$(XDG_DATA_DIRS=$root/usr/local/share bash --norc --noprofile -c \
+  'source /usr/share/bash-completion/bash_completion && __load_completion talact && complete -p talact') ||
+  fail "bash-completion does not load the installed completion"
+[[ $loaded == 'complete -F _talact talact' ]] || fail "bash-completion loaded: $loaded"
 listed=$(wc -l <"$manifest")
 echo "check-install: cmake --install put $listed files below /usr/local, naming /usr/local/bin/talact"
 

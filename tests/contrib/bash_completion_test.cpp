@@ -36,7 +36,8 @@ const CompletionCase kCompletionCases[] = {
     {"CommandWordInAnyCase", {"ch"}, "CHECK "},
     {"EveryOption",
      {"-"},
-     "-- -d --date -n --dry-run -C --directory -q --quiet -h --help --version "},
+     "-- -d --date -n --dry-run --show --preview --color -C --directory -q --quiet -h --help "
+     "--version "},
     {"LongOptions", {"--d"}, "--date --dry-run --directory "},
     {"OptionsAfterTheCommand", {"LIST", "--q"}, "--quiet "},
     {"OneCommandWordOnly", {"LIST", ""}, ""},
@@ -55,6 +56,11 @@ const CompletionCase kCompletionCases[] = {
     {"Directories", {"-C", "bo"}, "board boards "},
     {"DirectoriesAfterEquals", {"--directory", "=", "board"}, "board boards "},
     {"DirectoriesInAShortenedOption", {"--dir", "b"}, "board boards "},
+    {"PreviewDirectory", {"--preview", "b"}, "board boards "},
+    {"ColorsAfterEquals", {"--color", "=", ""}, "always never auto "},
+    {"ColorsAfterEqualsBegun", {"--color", "=", "a"}, "always auto "},
+    // A bare --color takes no value: the next word is a word of its own.
+    {"ColorTakesNoNextWord", {"--color", ""}, "LIST CHECK "},
 };
 
 class BashCompletionTest : public ::testing::TestWithParam<CompletionCase> {};
@@ -140,6 +146,7 @@ TEST(BashCompletionTerminalTest, TabCompletesTheTypedLine) {
       {"talact -qC set", "$ talact -qC setup-dir/"},
       {"talact -d yes", "$ talact -d yesterday"},
       {"talact ch", "$ talact CHECK"},
+      {"talact --color=ne", "$ talact --color=never"},
   };
   // The first row once it begins with `row` and nothing is below it (about five seconds at most).
   const auto first_row_once = [&](const std::string& row) {

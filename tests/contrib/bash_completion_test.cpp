@@ -36,8 +36,8 @@ const CompletionCase kCompletionCases[] = {
     {"CommandWordInAnyCase", {"ch"}, "CHECK "},
     {"EveryOption",
      {"-"},
-     "-- -d --date -n --dry-run --show --preview --color -C --directory -q --quiet -h --help "
-     "--version "},
+     "-- -d --date -n --dry-run --show --preview --color --plan --format -C --directory -q "
+     "--quiet -h --help --version "},
     {"LongOptions", {"--d"}, "--date --dry-run --directory "},
     {"OptionsAfterTheCommand", {"LIST", "--q"}, "--quiet "},
     {"OneCommandWordOnly", {"LIST", ""}, ""},
@@ -61,6 +61,9 @@ const CompletionCase kCompletionCases[] = {
     {"ColorsAfterEqualsBegun", {"--color", "=", "a"}, "always auto "},
     // A bare --color takes no value: the next word is a word of its own.
     {"ColorTakesNoNextWord", {"--color", ""}, "LIST CHECK "},
+    {"Formats", {"--format", ""}, "text json ics onoff "},
+    {"FormatsAfterEqualsBegun", {"--format", "=", "o"}, "onoff "},
+    {"PlanTakesNoNextWord", {"--plan", ""}, "LIST CHECK "},
 };
 
 class BashCompletionTest : public ::testing::TestWithParam<CompletionCase> {};

@@ -23,7 +23,7 @@ struct RunResult {
   std::string transcript;  // the console as a log shows it
   std::vector<std::string> rows;
   std::vector<std::string> diagnostics;
-  std::string output;  // what went to standard output past the console
+  std::string output;                // what went to standard output past the console
   std::vector<Severity> severities;  // of each line of `diagnostics`
   RunState state;
   std::shared_ptr<Console> screen;  // the screen model at the end of the run

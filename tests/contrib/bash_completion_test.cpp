@@ -13,6 +13,7 @@
 
 #include "support/process.h"
 #include "support/temp_dir.h"
+#include "support/tmux.h"
 
 namespace talact {
 namespace {
@@ -124,17 +125,11 @@ TEST(BashCompletionTableTest, NamesTheOptionsOfHelp) {
 // An interactive bash on a terminal, the completion sourced, the tab key pressed: the line is
 // completed as readline splits it, "=" included.
 TEST(BashCompletionTerminalTest, TabCompletesTheTypedLine) {
-  if (RunProcess({"sh", "-c", "command -v tmux"}, "/").status != 0) {
-    GTEST_SKIP() << "tmux is not installed";
-  }
+  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   const testing::TempDir dir;
   dir.MakeDir("setup-dir");
-  const std::string socket = dir.Path("tmux.sock");
-  const auto tmux = [&](const std::vector<std::string>& words) {
-    std::vector<std::string> argv = {"tmux", "-S", socket, "-f", "/dev/null"};
-    argv.insert(argv.end(), words.begin(), words.end());
-    return RunProcess(argv, dir.path(), {{"TMUX", ""}, {"LC_ALL", "C"}});
-  };
+  const testing::Tmux terminal(dir.path(), {{"LC_ALL", "C"}});
+  const auto tmux = [&](const std::vector<std::string>& words) { return terminal.Command(words); };
   ASSERT_EQ(tmux({"new-session", "-d", "-s", "bash", "-x", "100", "-y", "20", "-c", dir.path(),
                   "env", "PS1=$ ", "bash", "--norc", "--noprofile", "-i"})
                 .status,
@@ -155,7 +150,7 @@ TEST(BashCompletionTerminalTest, TabCompletesTheTypedLine) {
   const auto first_row_once = [&](const std::string& row) {
     std::string screen;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      screen = tmux({"capture-pane", "-p", "-t", "bash"}).out;
+      screen = terminal.Screen("bash");
       if (screen.rfind(row + "\n", 0) == 0 &&
           screen.find_first_not_of('\n', row.size()) == std::string::npos) {
         break;
@@ -173,7 +168,6 @@ TEST(BashCompletionTerminalTest, TabCompletesTheTypedLine) {
     EXPECT_EQ(first_row_once(typed.line), typed.line);
     tmux({"send-keys", "-t", "bash", "C-u"});
   }
-  tmux({"kill-server"});
 }
 
 }  // namespace

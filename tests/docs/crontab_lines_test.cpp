@@ -4,24 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace talact {
 namespace {
 
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(TALACT_SOURCE_DIR) + "/" + relative, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::ReadSourceFile;
 
 // The crontab entries in `text` that run talact: five time fields, then the command, at the
 // start of a line (after blanks) or after a backtick, as prose quotes one. The manual page's "\-"
@@ -48,7 +42,7 @@ bool RunsQuietly(const std::string& line) {
 TEST(CrontabLinesTest, EveryShownLineRunsQuietly) {
   for (const char* source : {"contrib/cron/talact.crontab.in", "README.md", "doc/talact.1.in"}) {
     SCOPED_TRACE(source);
-    const auto lines = CrontabLines(ReadSource(source));
+    const auto lines = CrontabLines(ReadSourceFile(source));
     EXPECT_FALSE(lines.empty()) << "no crontab line found";
     for (const auto& line : lines) EXPECT_TRUE(RunsQuietly(line)) << line;
   }
@@ -68,7 +62,7 @@ TEST(CrontabLinesTest, FindsTheLinesAndTheirQuietOption) {
 
 // The installed line, on a copy of the example board on Christmas Day, has nothing to mail.
 TEST(CrontabLinesTest, InstalledLineWritesNothingOnADayWithoutARepair) {
-  const auto lines = CrontabLines(ReadSource("contrib/cron/talact.crontab.in"));
+  const auto lines = CrontabLines(ReadSourceFile("contrib/cron/talact.crontab.in"));
   ASSERT_EQ(lines.size(), 1U);
   std::string command = lines.front().substr(lines.front().find('/'));
   command.replace(0, command.find(' '), TALACT_BINARY);

@@ -5,24 +5,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace talact {
 namespace {
 
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(TALACT_SOURCE_DIR) + "/" + relative, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::ReadSourceFile;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -102,15 +97,16 @@ std::vector<std::vector<SessionStep>> ConsoleSessions(const std::string& readme)
 }
 
 TEST(ReadmeCommandsTest, BothSetUpCommandsAreTheScriptsThatExist) {
-  const std::string readme = ReadSource("README.md");
+  const std::string readme = ReadSourceFile("README.md");
   EXPECT_NE(readme.find("\nscripts/example "), std::string::npos);
   EXPECT_NE(readme.find("\nscripts/test "), std::string::npos);
-  EXPECT_NE(ReadSource(".ci/run").find("\nscripts/test\n"), std::string::npos)
+  EXPECT_NE(ReadSourceFile(".ci/run").find("\nscripts/test\n"), std::string::npos)
       << "CI must run the README's test command";
 }
 
 TEST(ReadmeCommandsTest, ExampleCommandSwapsInTheChristmasScreens) {
-  ASSERT_NE(ReadSource("README.md").find("\nscripts/example -d 2026-12-25 "), std::string::npos);
+  ASSERT_NE(ReadSourceFile("README.md").find("\nscripts/example -d 2026-12-25 "),
+            std::string::npos);
   testing::TempDir scratch;
   const std::string board = scratch.Path("board");
   const std::string build = std::filesystem::path(TALACT_BINARY).parent_path().string();
@@ -128,8 +124,9 @@ TEST(ReadmeCommandsTest, ExampleCommandSwapsInTheChristmasScreens) {
 // is refused with one line, before anything is built or copied. The build directory named here
 // does not exist, so that a build would show.
 TEST(ReadmeCommandsTest, ExampleRefusesADirectoryThatExists) {
-  ASSERT_NE(ReadSource("README.md").find("scripts/example       # /tmp/board must not exist yet"),
-            std::string::npos);
+  ASSERT_NE(
+      ReadSourceFile("README.md").find("scripts/example       # /tmp/board must not exist yet"),
+      std::string::npos);
   testing::TempDir scratch;
   scratch.Write("setup/TALACT.CFG", "the live setup\r\n");
   scratch.Write("file", "a file\n");
@@ -151,7 +148,7 @@ TEST(ReadmeCommandsTest, ExampleRefusesADirectoryThatExists) {
 
 // The transcript at the top of the README is the whole console of that run, byte for byte.
 TEST(ReadmeCommandsTest, ChristmasTranscriptIsWhatTheRunShows) {
-  const std::string readme = ReadSource("README.md");
+  const std::string readme = ReadSourceFile("README.md");
   const auto said = readme.find("`talact -d 2026-12-25` under a\nUTF-8 locale");
   ASSERT_NE(said, std::string::npos);
   const auto start = readme.find("```text\n", said);
@@ -168,7 +165,7 @@ TEST(ReadmeCommandsTest, ChristmasTranscriptIsWhatTheRunShows) {
 // Each shell session of the README, on a fresh copy of the example board: every command writes
 // what the README shows under it, and "echo $?" gives the status of the command before it.
 TEST(ReadmeCommandsTest, ConsoleSessionsShowWhatTheCommandsWrite) {
-  const auto sessions = ConsoleSessions(ReadSource("README.md"));
+  const auto sessions = ConsoleSessions(ReadSourceFile("README.md"));
   ASSERT_FALSE(sessions.empty());
   for (const auto& session : sessions) {
     const BoardCopy board;
@@ -189,7 +186,7 @@ TEST(ReadmeCommandsTest, ConsoleSessionsShowWhatTheCommandsWrite) {
 // The example of --plan: a month of the example board from a fixed day, which the sessions test
 // above runs and compares line by line.
 TEST(ReadmeCommandsTest, ThePlanOfAMonthIsOneOfTheSessions) {
-  const auto sessions = ConsoleSessions(ReadSource("README.md"));
+  const auto sessions = ConsoleSessions(ReadSourceFile("README.md"));
   const auto month = std::find_if(sessions.begin(), sessions.end(), [](const auto& session) {
     return !session.empty() && session.front().command == "talact --plan=31 -d 2026-12-01";
   });

@@ -2,20 +2,18 @@
 // redirected to a file.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "reports/report_board.h"
 #include "support/process.h"
 #include "support/run_harness.h"
+#include "support/tmux.h"
 
 namespace talact {
 namespace {
 
 using testing::CountOf;
-using testing::ProcessResult;
 using testing::RunHarness;
 using testing::RunProcess;
 using testing::Split;
@@ -23,45 +21,11 @@ using testing::Split;
 const std::string kHeader = "HOLIDAY #     MONTH         DAY           YEAR          HOLIDAY CODE";
 const std::string kPause = "PRESS ANY KEY TO CONTINUE...";
 
-// A tmux server of the test's own, on a socket inside its directory; killed on every way out.
-class Tmux {
- public:
-  explicit Tmux(std::string directory)
-      : directory_(std::move(directory)), socket_(directory_ + "/tmux.sock") {}
-  ~Tmux() { Command({"kill-server"}); }
-  Tmux(const Tmux&) = delete;
-  Tmux& operator=(const Tmux&) = delete;
-
-  ProcessResult Command(const std::vector<std::string>& words) const {
-    std::vector<std::string> argv = {"tmux", "-S", socket_, "-f", "/dev/null"};
-    argv.insert(argv.end(), words.begin(), words.end());
-    return RunProcess(argv, directory_, {{"TMUX", ""}});
-  }
-  [[nodiscard]] std::string Screen() const {
-    return Command({"capture-pane", "-p", "-t", "talact"}).out;
-  }
-  // Polls the screen until it shows `text`, for about ten seconds at most.
-  bool WaitFor(const std::string& text, std::string& screen) const {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      screen = Screen();
-      if (screen.find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
-
- private:
-  std::string directory_;
-  std::string socket_;
-};
-
 TEST(ListBinaryTest, FirstScreenInARealTerminal) {
-  if (RunProcess({"sh", "-c", "command -v tmux"}, "/").status != 0) {
-    GTEST_SKIP() << "tmux is not installed";
-  }
+  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   RunHarness harness;
   harness.WriteStandardBoard();
-  const Tmux tmux(harness.dir.path());
+  const testing::Tmux tmux(harness.dir.path());
   // On a day of its own, so that a run across New Year lists the year it expects.
   const auto started =
       tmux.Command({"new-session", "-d", "-s", "talact", "-x", "80", "-y", "25", "-c",
@@ -69,9 +33,9 @@ TEST(ListBinaryTest, FirstScreenInARealTerminal) {
   ASSERT_EQ(started.status, 0) << started.err;
 
   std::string screen;
-  ASSERT_TRUE(tmux.WaitFor("SEND TO PRINTER??", screen)) << screen;
+  ASSERT_TRUE(tmux.WaitFor("talact", "SEND TO PRINTER??", screen)) << screen;
   ASSERT_EQ(tmux.Command({"send-keys", "-t", "talact", "Enter"}).status, 0);
-  ASSERT_TRUE(tmux.WaitFor(kPause, screen)) << screen;
+  ASSERT_TRUE(tmux.WaitFor("talact", kPause, screen)) << screen;
 
   const auto rows = Split(screen, "\n");
   ASSERT_GE(rows.size(), 23U) << screen;
@@ -87,12 +51,10 @@ TEST(ListBinaryTest, FirstScreenInARealTerminal) {
 }
 
 TEST(ListBinaryTest, RedirectedAtATerminalAsksThereAndNeverPauses) {
-  if (RunProcess({"sh", "-c", "command -v tmux"}, "/").status != 0) {
-    GTEST_SKIP() << "tmux is not installed";
-  }
+  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   RunHarness harness;
   harness.WriteStandardBoard();
-  const Tmux tmux(harness.dir.path());
+  const testing::Tmux tmux(harness.dir.path());
   const std::string script =
       std::string("'") + TALACT_BINARY + "' LIST > year.txt; echo \"ended $?\"; sleep 60";
   const auto started = tmux.Command({"new-session", "-d", "-s", "talact", "-x", "80", "-y", "25",
@@ -100,9 +62,10 @@ TEST(ListBinaryTest, RedirectedAtATerminalAsksThereAndNeverPauses) {
   ASSERT_EQ(started.status, 0) << started.err;
 
   std::string screen;
-  ASSERT_TRUE(tmux.WaitFor("SEND TO PRINTER??", screen)) << screen;
+  ASSERT_TRUE(tmux.WaitFor("talact", "SEND TO PRINTER??", screen)) << screen;
   ASSERT_EQ(tmux.Command({"send-keys", "-t", "talact", "Enter"}).status, 0);
-  ASSERT_TRUE(tmux.WaitFor("ended 0", screen)) << "no key but the answer is needed\n" << screen;
+  ASSERT_TRUE(tmux.WaitFor("talact", "ended 0", screen)) << "no key but the answer is needed\n"
+                                                         << screen;
   EXPECT_EQ(screen.find(kPause), std::string::npos) << screen;
   const std::string year = harness.dir.Read("year.txt");
   EXPECT_EQ(CountOf(year, kPause), 0);

@@ -26,6 +26,13 @@ std::string RowLabel(int row) {
 
 }  // namespace
 
+std::string ReadSourceFile(const std::string& relative) {
+  std::ifstream in(std::string(TALACT_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 void CheckGolden(const std::string& path, const std::string& actual) {
   const std::string full = std::string(TALACT_SOURCE_DIR) + "/" + path;
   if (Updating()) {

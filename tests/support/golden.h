@@ -12,6 +12,9 @@ namespace talact::testing {
 // updating; a difference names its first line.
 void CheckGolden(const std::string& path, const std::string& actual);
 
+// The bytes of `relative`, a file of the source tree; empty when it is missing.
+std::string ReadSourceFile(const std::string& relative);
+
 // The screen as a reader checks it: each row as text (CP437 shown as Unicode), then a map of the
 // foreground colours (one hex digit per cell) and one of the backgrounds.
 std::string ScreenDump(const Console& console);

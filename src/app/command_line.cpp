@@ -253,9 +253,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!line.words.empty()) {
       // So that "--plan 30" can never become a swap run.
       line.error = "a command word with --plan: " + Quoted(line.words.front());
-    } else if (line.options.show || line.options.preview) {
-      line.error = std::string(line.options.show ? "--show" : "--preview") +
-                   " is for a run of one day, not for --plan";
+    } else if (line.options.show) {
+      line.error = "--show is for a run of one day, not for --plan";
+    } else if (line.options.preview && line.options.format == PlanFormat::kOnOff) {
+      // The switch list plans no days.
+      line.error = "--preview is for the days of a plan, not for --format=onoff";
     }
   }
   if (!Done(line) && line.options.format && !line.options.plan_days) {

@@ -13,6 +13,7 @@
 #include "preview/drawn_targets.h"
 #include "preview/preview_folder.h"
 #include "preview/preview_writer.h"
+#include "preview/range_preview.h"
 #include "reports/holiday_listing.h"
 #include "reports/same_date_report.h"
 #include "reports/title_screen.h"
@@ -47,12 +48,14 @@ Command CommandOf(const std::string& tail) {
 // its findings on standard error.
 void DrawToday(RunContext& run, const BoardTargets& board, const RunOptions& options,
                const PreviewOutputs& outputs, std::optional<PreviewFolder>& folder) {
-  const std::vector<PreviewDay> days = {TodayTargets(run, board)};
-  const std::vector<DrawnTarget> targets = DistinctTargets(days);
-  WarnFindings(run.trap, targets);
-  if (options.show && outputs.drawings) outputs.drawings(DayDrawings(days.front(), outputs.style));
+  PreviewTargets targets(run.files);
+  const std::vector<PreviewDay> days = {TodayTargets(run, targets)};
+  WarnFindings(run.trap, targets.drawn());
+  if (options.show && outputs.drawings) {
+    outputs.drawings(DayDrawings(days.front(), board.paths, targets, outputs.style));
+  }
   if (folder) {
-    WritePreview(*folder, days, targets);
+    WritePreview(*folder, {board.paths, days, targets, {}});
     run.console.PrintText("Preview written to " + folder->path() + "/" + std::string(kPreviewPage),
                           Ending::kNewline);
   }
@@ -149,10 +152,22 @@ int CommandRun::Plan() {
       return kUsageError;
     }
   }
-  return parts_.Execute([&request](RunContext& run) {
+  return parts_.Execute([this, &request](RunContext& run) {
+    // Before any file is read: a directory that cannot take the preview changes nothing.
+    std::optional<PreviewFolder> folder;
+    if (options_.preview && outputs_.folder != nullptr) {
+      folder.emplace(PreviewFolder::Check(*outputs_.folder, *options_.preview));
+    }
     LoadSetup(run);
     LoadSeasons(run);
-    PlanAhead(run, request);
+    if (!folder) {
+      PlanAhead(run, request);
+      return;
+    }
+    // The text plan, as the dry run's lines, ends with the line naming the page.
+    const bool report = request.format == PlanFormat::kText && !request.quiet;
+    const auto preview = MakePreviewWriter(run, *folder, report ? &run.output : nullptr);
+    PlanAhead(run, request, preview.get());
   });
 }
 

@@ -40,19 +40,23 @@ std::string DrawingRows(const Drawing& drawing, const DrawingStyle& style) {
   return out;
 }
 
-std::string DayDrawings(const PreviewDay& day, const DrawingStyle& style) {
+std::string DayDrawings(const PreviewDay& day, const PerTarget<std::string>& board,
+                        const PreviewTargets& targets, const DrawingStyle& style) {
   std::string out;
   for (const DayChoice& choice : day.choices) {
-    for (const WouldBeTarget& target : choice.targets) {
+    for (const Target target : kTargets) {
       // Named as the dry run's console names it.
-      if (target.bytes.empty()) {
-        AppendCp437ForDisplay(out, target.board_path + ", empty", style.charset);
+      if (choice.files[target] == kEmptyTarget) {
+        AppendCp437ForDisplay(out, board[target] + ", empty", style.charset);
         out += '\n';
         continue;
       }
-      AppendCp437ForDisplay(out, target.board_path + " from " + target.screen_path, style.charset);
+      const DrawnTarget* drawn = targets.Find(choice.files[target]);
+      if (drawn == nullptr) continue;  // left out
+      AppendCp437ForDisplay(out, board[target] + " from " + drawn->target.screen_path,
+                            style.charset);
       out += '\n';
-      out += DrawingRows(DrawTarget(target), style);
+      out += DrawingRows(drawn->drawing, style);
     }
   }
   return out;

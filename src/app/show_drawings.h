@@ -20,7 +20,9 @@ struct DrawingStyle {
 std::string DrawingRows(const Drawing& drawing, const DrawingStyle& style);
 
 // For each choice of the day, the .BBS target and then the .SCR one it would write, each under a
-// line that names it and its screen by host path; an empty target only named.
-std::string DayDrawings(const PreviewDay& day, const DrawingStyle& style);
+// line that names it (`board`: the host paths of the targets) and its screen by host path; an
+// empty target only named.
+std::string DayDrawings(const PreviewDay& day, const PerTarget<std::string>& board,
+                        const PreviewTargets& targets, const DrawingStyle& style);
 
 }  // namespace talact

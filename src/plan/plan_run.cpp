@@ -61,7 +61,7 @@ std::optional<PlanFormat> PlanFormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void PlanAhead(RunContext& run, const PlanRequest& request) {
+void PlanAhead(RunContext& run, const PlanRequest& request, PlanWriter* also) {
   NoOutput nowhere;
   TextOutput& out = request.quiet ? nowhere : run.output;
   if (request.format == PlanFormat::kOnOff) {
@@ -72,6 +72,7 @@ void PlanAhead(RunContext& run, const PlanRequest& request) {
   const CalendarDate first = ReadNumericDate(run.state.DateText);
   const RangePlan plan = PlanDays(run, first, request.days, [&](const DayDecision& day) {
     writer->Day(day);
+    if (also != nullptr) also->Day(day);
     if (request.quiet && day.NeedsTheSysop())
       run.diagnostics.Line(Severity::kWarning, DayLine(day));
   });
@@ -86,6 +87,7 @@ void PlanAhead(RunContext& run, const PlanRequest& request) {
       }
     }
   }
+  if (also != nullptr) also->End(plan);
   if (!plan.summary.AllWell()) throw RunEnded{0};
 }
 

@@ -9,6 +9,8 @@
 
 namespace talact {
 
+class PlanWriter;
+
 enum class PlanFormat : std::uint8_t { kText, kJson, kIcs, kOnOff };
 
 struct PlanRequest {
@@ -23,9 +25,10 @@ struct PlanRequest {
 std::optional<PlanFormat> PlanFormatNamed(std::string_view name);
 
 // Plans `request.days` days from the run's date on the setup the run has loaded (no day may
-// pass 9999-12-31) and writes the plan to the run's standard output. Ends the run (status 1)
-// when a day falls back, may fall back or fails, or a screen has a problem, except for the
-// ONOFF.LST format, which ends normally once written.
-void PlanAhead(RunContext& run, const PlanRequest& request);
+// pass 9999-12-31) and writes the plan to the run's standard output; `also`, when given, takes
+// it too, its end after the plan's own lines on standard error. Ends the run (status 1) when a day
+// falls back, may fall back or fails, or a screen has a problem, except for the ONOFF.LST format,
+// which ends normally once written.
+void PlanAhead(RunContext& run, const PlanRequest& request, PlanWriter* also = nullptr);
 
 }  // namespace talact

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 #include "calendar/weekday.h"
 #include "core/cp437_glyphs.h"
+#include "core/errors.h"
+#include "plan/plan_words.h"
 
 namespace talact {
 namespace {
@@ -37,7 +40,7 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-// A host path or a screen's text as it reaches the page: its bytes are CP437.
+// A screen's text or a holiday code as it reaches the page: its bytes are CP437.
 std::string EscapedCp437(std::string_view bytes) {
   std::string text;
   for (const char c : bytes) {
@@ -51,6 +54,9 @@ std::string EscapedCp437(std::string_view bytes) {
   return Escaped(text);
 }
 
+// A host path or a file name: UTF-8, each byte that is not shown as U+FFFD.
+std::string EscapedPath(std::string_view path) { return Escaped(HostAsUtf8(path)); }
+
 std::string Hex(std::uint32_t color) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(color));
@@ -63,10 +69,15 @@ std::string Style() {
       "table.month{border-collapse:collapse;display:inline-table;vertical-align:top;"
       "margin:0 1em 1em 0}"
       ".month caption{font-weight:bold;text-align:left}"
+      ".month{font-size:13px}"
       ".month th,.month td{border:1px solid #bbb;padding:2px 4px;vertical-align:top;"
-      "text-align:left;width:4.5em;height:3em}"
+      "text-align:left;width:4.6em}"
+      ".month td{height:3.4em}"
       ".month td.out{color:#999}"
+      ".month td.trouble{background:#fbe3e3}"
+      ".code{font-weight:bold}.season{font-style:italic;color:#345}.pick{color:#666}"
       ".mark{color:#a00;font-weight:bold}"
+      "ul.check{columns:26em;font-size:13px}"
       // The font's own line height is the height of a run's background, so rows of colour
       // meet without covering each other's glyphs.
       "pre.screen{font-family:'DejaVu Sans Mono',monospace;font-size:16px;line-height:normal;"
@@ -85,52 +96,79 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
-std::string DayId(const PreviewDay& day) { return "day-" + IsoDate(day.date); }
+std::string DayId(const PreviewDay& day) { return "day-" + DateText(day.date); }
 
-// The index of each target's section, by its name.
-std::size_t TargetIndex(const std::vector<DrawnTarget>& targets, const std::string& name) {
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    if (targets[i].target.Name() == name) return i;
-  }
-  return targets.size();
+std::string_view Weekday(const CalendarDate& date) {
+  const std::chrono::sys_days days{std::chrono::year{date.year} /
+                                   std::chrono::month{static_cast<unsigned>(date.month)} /
+                                   std::chrono::day{static_cast<unsigned>(date.day)}};
+  return WeekdayName(std::chrono::weekday{days});
 }
 
-bool HasFindings(const PreviewDay& day, const std::vector<DrawnTarget>& targets) {
+bool HasFindings(const PreviewDay& day, const PreviewTargets& targets) {
   for (const DayChoice& choice : day.choices) {
-    for (const WouldBeTarget& target : choice.targets) {
-      const std::size_t i = TargetIndex(targets, target.Name());
-      if (i < targets.size() && !targets[i].drawing.findings.empty()) return true;
+    for (const Target target : kTargets) {
+      const DrawnTarget* drawn = targets.Find(choice.files[target]);
+      if (drawn != nullptr && !drawn->drawing.findings.empty()) return true;
     }
   }
   return false;
 }
 
-std::string Marks(const PreviewDay& day, const std::vector<DrawnTarget>& targets) {
+// Each mark: its word and what it means.
+struct Mark {
+  bool PreviewDay::*flag;
+  std::string_view word;
+  std::string_view meaning;
+};
+constexpr std::array<Mark, 4> kMarks = {{
+    {&PreviewDay::falls_back, "falls back",
+     "a screen of the day is missing and a default stands in, or nothing does"},
+    {&PreviewDay::may_fall_back, "may fall back",
+     "a screen that the pick or the season may choose is missing"},
+    {&PreviewDay::problem_screen, "problem screen", "a screen the day copies has a problem"},
+    {&PreviewDay::fails, "fails", "the swap run would end with an error and change nothing"},
+}};
+constexpr std::string_view kFindingsMark = "findings";
+constexpr std::string_view kFindingsMeaning = "the drawing of a screen the day copies has findings";
+
+std::string MarkHtml(std::string_view word, std::string_view meaning) {
+  return " <span class=\"mark\" title=\"" + std::string(meaning) + "\">" + std::string(word) +
+         "</span>";
+}
+
+std::string Marks(const PreviewDay& day, const PreviewTargets& targets) {
   std::string marks;
-  const auto any = [&day](bool DayChoice::*flag) {
-    return std::any_of(day.choices.begin(), day.choices.end(),
-                       [flag](const DayChoice& choice) { return choice.*flag; });
-  };
-  if (any(&DayChoice::fails)) {
-    marks += " <span class=\"mark\" title=\"the swap run would fail\">fails</span>";
+  for (const Mark& mark : kMarks) {
+    if (day.*mark.flag) marks += MarkHtml(mark.word, mark.meaning);
   }
-  if (any(&DayChoice::falls_back)) {
-    marks +=
-        " <span class=\"mark\" title=\"a screen is missing and another stands in\">"
-        "falls back</span>";
-  }
-  if (HasFindings(day, targets)) {
-    marks += " <span class=\"mark\" title=\"a screen has findings\">findings</span>";
-  }
+  if (HasFindings(day, targets)) marks += MarkHtml(kFindingsMark, kFindingsMeaning);
   return marks;
 }
 
+std::string Legend() {
+  std::string html = "<ul class=\"legend\">\n";
+  for (const Mark& mark : kMarks) {
+    html +=
+        "<li>" + MarkHtml(mark.word, mark.meaning) + ": " + std::string(mark.meaning) + "</li>\n";
+  }
+  return html + "<li>" + MarkHtml(kFindingsMark, kFindingsMeaning) + ": " +
+         std::string(kFindingsMeaning) + "</li>\n</ul>\n";
+}
+
+// The day's holiday code, its season's codes, or how an ordinary day chooses.
 std::string Label(const PreviewDay& day) {
-  return day.code.empty() ? std::string("pick") : EscapedCp437(day.code);
+  if (!day.code.empty()) {
+    return "<span class=\"" + std::string(day.season ? "season" : "code") + "\">" +
+           EscapedCp437(day.code) + "</span>";
+  }
+  const bool picked = std::any_of(day.choices.begin(), day.choices.end(),
+                                  [](const DayChoice& choice) { return !choice.label.empty(); });
+  return picked ? "<span class=\"pick\">pick</span>" : "<span class=\"pick\">default</span>";
 }
 
 // One table per month that the days touch, weeks from Monday.
-std::string Calendar(const std::vector<PreviewDay>& days, const std::vector<DrawnTarget>& targets) {
+std::string Calendar(const std::vector<PreviewDay>& days, const PreviewTargets& targets) {
   std::string html;
   std::size_t at = 0;
   while (at < days.size()) {
@@ -156,37 +194,79 @@ std::string Calendar(const std::vector<PreviewDay>& days, const std::vector<Draw
         continue;
       }
       const PreviewDay& day = days[at++];
-      html += "<td><a href=\"#" + DayId(day) + "\">" + std::to_string(d) + "</a><br>" + Label(day) +
-              Marks(day, targets) + "</td>";
+      const std::string marks = Marks(day, targets);
+      html += std::string(marks.empty() ? "<td>" : "<td class=\"trouble\">") + "<a href=\"#" +
+              DayId(day) + "\">" + std::to_string(d) + "</a><br>" + Label(day) + marks + "</td>";
     }
     html += "</tr>\n</table>\n";
   }
   return html;
 }
 
-std::string TargetLink(const DayChoice& choice, Target target,
-                       const std::vector<DrawnTarget>& targets) {
-  const WouldBeTarget* written = choice.Written(target);
-  if (written == nullptr) return "left out";
-  if (written->bytes.empty()) return "empty";
-  const std::size_t i = TargetIndex(targets, written->Name());
-  return "<a href=\"#screen-" + std::to_string(i + 1) + "\">" + EscapedCp437(written->Name()) +
-         "</a>";
+// What the target at host path `board` gets: "WELCOME.BBS gets xmas.BBS" (a link to its
+// drawing), "... gets an empty file", "... is left out".
+std::string TargetText(const DayChoice& choice, Target target, const std::string& board,
+                       const PreviewTargets& targets) {
+  std::string html = EscapedPath(board.substr(board.find_last_of('/') + 1));
+  const std::string& file = choice.files[target];
+  if (file == "-") {
+    html += " is left out";
+  } else if (const DrawnTarget* drawn = targets.Find(file)) {
+    const auto index = static_cast<std::size_t>(drawn - targets.drawn().data());
+    html +=
+        " gets <a href=\"#screen-" + std::to_string(index + 1) + "\">" + EscapedPath(file) + "</a>";
+  } else {
+    html += " gets an empty file";
+  }
+  if (!choice.missing[target].empty()) {
+    html += ", since " + EscapedPath(choice.missing[target]) + " is missing or empty";
+  }
+  return html;
 }
 
-std::string DayEntries(const std::vector<PreviewDay>& days,
-                       const std::vector<DrawnTarget>& targets) {
+std::string ChoiceHtml(const DayChoice& choice, const PreviewContents& preview) {
+  std::string html = "<dd>";
+  if (!choice.label.empty()) html += EscapedCp437(choice.label) + ": ";
+  if (choice.error != 0) {
+    return html + "the run would fail with error " + std::to_string(choice.error) + " (" +
+           EscapedPath(choice.error_path) +
+           (choice.error == kNoTargetFile ? " cannot be copied" : " is missing or empty") +
+           ") and change nothing</dd>\n";
+  }
+  for (const Target target : kTargets) {
+    if (target != Target::kBbs) html += "; ";
+    html += TargetText(choice, target, preview.board[target], preview.targets);
+  }
+  return html + "</dd>\n";
+}
+
+std::string DayEntries(const PreviewContents& preview) {
   std::string html = "<dl>\n";
-  for (const PreviewDay& day : days) {
-    html += "<dt id=\"" + DayId(day) + "\">" + IsoDate(day.date) + " " + Label(day) +
-            Marks(day, targets) + "</dt>\n";
-    for (const DayChoice& choice : day.choices) {
-      html += "<dd>.BBS target: " + TargetLink(choice, Target::kBbs, targets) +
-              "; .SCR target: " + TargetLink(choice, Target::kScr, targets) +
-              (choice.fails ? " (the run would fail and change nothing)" : "") + "</dd>\n";
-    }
+  for (const PreviewDay& day : preview.days) {
+    html += "<dt id=\"" + DayId(day) + "\">" + DateText(day.date) + " " +
+            std::string(Weekday(day.date)) + ": " + (day.season ? "season " : "") + Label(day) +
+            Marks(day, preview.targets) + "</dt>\n";
+    for (const DayChoice& choice : day.choices) html += ChoiceHtml(choice, preview);
   }
   return html + "</dl>\n";
+}
+
+// The findings of a plan's screen check, as the plan names them.
+std::string CheckedScreens(const std::vector<CheckedScreen>& checked) {
+  std::string html;
+  for (const CheckedScreen& screen : checked) {
+    for (const ScreenFinding& finding : screen.findings) {
+      html += "<li>" + EscapedPath(screen.path) + ": " +
+              (finding.IsProblem() ? "problem: " : "note: ") +
+              EscapedCp437(std::string(CheckName(finding.check)) + FindingPlace(finding)) +
+              "</li>\n";
+    }
+  }
+  const std::string count = std::to_string(checked.size());
+  return "<h2>Screen check</h2>\n<p>" + count + (checked.size() == 1 ? " screen" : " screens") +
+         " checked" +
+         (html.empty() ? ", no findings.</p>\n"
+                       : ":</p>\n<ul class=\"check\">\n" + html + "</ul>\n");
 }
 
 }  // namespace
@@ -212,12 +292,13 @@ std::string DrawingHtml(const Drawing& drawing) {
   return html;
 }
 
-std::string PreviewPage(const std::vector<PreviewDay>& days,
-                        const std::vector<DrawnTarget>& targets) {
+std::string PreviewPage(const PreviewContents& preview) {
+  const std::vector<PreviewDay>& days = preview.days;
+  const std::vector<DrawnTarget>& targets = preview.targets.drawn();
   const std::string range = days.empty() ? std::string()
                             : days.size() == 1
-                                ? IsoDate(days.front().date)
-                                : IsoDate(days.front().date) + " to " + IsoDate(days.back().date);
+                                ? DateText(days.front().date)
+                                : DateText(days.front().date) + " to " + DateText(days.back().date);
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>TALACT preview: " +
@@ -232,14 +313,19 @@ std::string PreviewPage(const std::vector<PreviewDay>& days,
         "text, as a plain ANSI terminal shows it; a board that expands @-codes in ANSI screens "
         "clears the screen there instead.</p>\n";
   }
-  html += "<h2>Calendar</h2>\n" + Calendar(days, targets) + "<h2>Days</h2>\n" +
-          DayEntries(days, targets) + "<h2>Screens</h2>\n";
+  html +=
+      "<h2>Calendar</h2>\n<p>Each day shows its holiday's code in bold, its season's codes in "
+      "italics, or how an ordinary day chooses: pick (the pick among the listed screens) or "
+      "default (the default screens); and its marks:</p>\n" +
+      Legend() + Calendar(days, preview.targets);
+  if (!preview.checked.empty()) html += CheckedScreens(preview.checked);
+  html += "<h2>Screens</h2>\n";
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const DrawnTarget& drawn = targets[i];
     html += "<section id=\"screen-" + std::to_string(i + 1) + "\">\n<h3>" +
-            EscapedCp437(drawn.target.Name()) + "</h3>\n<p>From " +
-            EscapedCp437(drawn.target.screen_path) + " as " +
-            EscapedCp437(drawn.target.board_path) + "</p>\n";
+            EscapedPath(drawn.target.Name()) + "</h3>\n<p>From " +
+            EscapedPath(drawn.target.screen_path) + " as " +
+            EscapedPath(preview.board[drawn.target.target]) + "</p>\n";
     if (!drawn.drawing.findings.empty()) {
       html += "<ul class=\"findings\">\n";
       for (const DrawingFinding& finding : drawn.drawing.findings) {
@@ -249,6 +335,7 @@ std::string PreviewPage(const std::vector<PreviewDay>& days,
     }
     html += "<pre class=\"screen\">" + DrawingHtml(drawn.drawing) + "</pre>\n</section>\n";
   }
+  html += "<h2>Days</h2>\n" + DayEntries(preview);
   return html + "</body>\n</html>\n";
 }
 

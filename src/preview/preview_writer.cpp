@@ -1,38 +1,29 @@
 #include "preview/preview_writer.h"
 
-#include "preview/preview_page.h"
+#include "plan/plan_words.h"
 
 namespace talact {
-namespace {
-
-std::string FileOf(const DayChoice& choice, Target target) {
-  const WouldBeTarget* written = choice.Written(target);
-  return written == nullptr ? "-" : written->Name();
-}
-
-}  // namespace
 
 std::string DaysList(const std::vector<PreviewDay>& days) {
   std::string list;
   for (const PreviewDay& day : days) {
     for (const DayChoice& choice : day.choices) {
-      list += IsoDate(day.date) + " " + FileOf(choice, Target::kBbs) + " " +
-              FileOf(choice, Target::kScr) + "\n";
+      list += DateText(day.date) + " " + choice.files[Target::kBbs] + " " +
+              choice.files[Target::kScr] + "\n";
     }
   }
   return list;
 }
 
-void WritePreview(PreviewFolder& folder, const std::vector<PreviewDay>& days,
-                  const std::vector<DrawnTarget>& targets) {
+void WritePreview(PreviewFolder& folder, const PreviewContents& preview) {
   std::vector<std::pair<std::string, std::string>> files;
-  files.reserve(targets.size() + 2);
-  for (const DrawnTarget& drawn : targets) {
+  files.reserve(preview.targets.drawn().size() + 2);
+  for (const DrawnTarget& drawn : preview.targets.drawn()) {
     files.emplace_back(drawn.target.Name(), drawn.target.bytes);
   }
   // The page last: once it is there, so is all it shows.
-  files.emplace_back(kPreviewDays, DaysList(days));
-  files.emplace_back(kPreviewPage, PreviewPage(days, targets));
+  files.emplace_back(kPreviewDays, DaysList(preview.days));
+  files.emplace_back(kPreviewPage, PreviewPage(preview));
   folder.Write(files);
 }
 

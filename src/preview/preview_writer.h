@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "preview/day_targets.h"
-#include "preview/drawn_targets.h"
 #include "preview/preview_folder.h"
+#include "preview/preview_page.h"
 
 namespace talact {
 
@@ -14,8 +14,7 @@ namespace talact {
 // the .SCR target gets ("-" for a target left out, "empty" for one left empty).
 std::string DaysList(const std::vector<PreviewDay>& days);
 
-// Writes the preview of `days` into `folder`, whose `targets` are drawn from them.
-void WritePreview(PreviewFolder& folder, const std::vector<PreviewDay>& days,
-                  const std::vector<DrawnTarget>& targets);
+// Writes `preview` into `folder`.
+void WritePreview(PreviewFolder& folder, const PreviewContents& preview);
 
 }  // namespace talact

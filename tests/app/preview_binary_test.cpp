@@ -1,5 +1,5 @@
-// --show, --preview and --color as a sysop types them: the built program on a copy of the
-// example board.
+// --show, --preview and --color as a sysop types them, --preview of one day and of a --plan
+// range: the built program on a copy of the example board.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,21 @@ std::size_t Glyphs(const std::string& line) {
   std::size_t count = 0;
   for (const char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return count;
+}
+
+// Each call of an strace `trace` that could change a file names one inside `preview`, and none
+// takes a lock.
+void ExpectChangesOnlyInside(const std::string& trace, const std::string& preview) {
+  for (const std::string& call : testing::Split(trace, "\n")) {
+    EXPECT_EQ(call.find("flock("), std::string::npos) << call;
+    const bool changes =
+        call.find("O_WRONLY") != std::string::npos || call.find("O_RDWR") != std::string::npos ||
+        call.find("O_CREAT") != std::string::npos || call.find("rename") != std::string::npos ||
+        call.find("unlink") != std::string::npos || call.find("mkdir") != std::string::npos;
+    if (changes) {
+      EXPECT_NE(call.find(preview), std::string::npos) << call;
+    }
+  }
 }
 
 TEST(ShowBinaryTest, DrawsEachTargetUnderItsPathsRowsOf80ColouredCells) {
@@ -169,10 +185,13 @@ TEST(ShowBinaryTest, AsciiStandInsOutsideAUtf8Locale) {
 }
 
 TEST(ShowBinaryTest, UsageErrors) {
-  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--show", "LIST"},
-                                                    {"CHECK", "--preview=out"},
-                                                    {"--color=sometimes"},
-                                                    {"--preview="}}) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--show", "LIST"},
+        {"CHECK", "--preview=out"},
+        {"--color=sometimes"},
+        {"--preview="},
+        {"--plan", "--show"},
+        {"--plan", "--format=onoff", "--preview=out"}}) {
     const ProcessResult refused = Talact(arguments, "/");
     EXPECT_EQ(refused.status, 2) << arguments[0];
     EXPECT_EQ(refused.out, "");
@@ -208,17 +227,7 @@ TEST(PreviewBinaryTest, HoldsTheSwapsTargetsByteForByteAndChangesNothingElse) {
   EXPECT_EQ(dir.Read("preview/days.txt"), "2026-12-25 xmas.BBS xmas.SCR\n");
 
   if (!traced) GTEST_SKIP() << "strace cannot trace here; the calls were not checked";
-  // Each call that could change a file names one inside the preview.
-  for (const std::string& call : testing::Split(dir.Read("trace"), "\n")) {
-    EXPECT_EQ(call.find("flock("), std::string::npos) << call;
-    const bool changes =
-        call.find("O_WRONLY") != std::string::npos || call.find("O_RDWR") != std::string::npos ||
-        call.find("O_CREAT") != std::string::npos || call.find("rename") != std::string::npos ||
-        call.find("unlink") != std::string::npos || call.find("mkdir") != std::string::npos;
-    if (changes) {
-      EXPECT_NE(call.find(dir.Path("preview")), std::string::npos) << call;
-    }
-  }
+  ExpectChangesOnlyInside(dir.Read("trace"), dir.Path("preview"));
 }
 
 TEST(PreviewBinaryTest, OrdinaryDayListsEachPickAndWritesNoEmptyTarget) {
@@ -334,6 +343,181 @@ TEST(PreviewBinaryTest, FindingsAreWarningsButNotTheCreditLinesClear) {
   const std::string page = dir.Read("p/index.html");
   EXPECT_NE(page.find("@USER@ is shown as written"), std::string::npos);
   EXPECT_EQ(testing::CountOf(page, "a board that expands @-codes in ANSI screens clears"), 1);
+}
+
+// The lines of days.txt, each split into its three fields.
+std::vector<std::vector<std::string>> DaysLines(const std::string& days) {
+  std::vector<std::vector<std::string>> lines;
+  for (const std::string& line : testing::Split(days, "\n")) {
+    if (!line.empty()) lines.push_back(testing::Split(line, " "));
+  }
+  return lines;
+}
+
+// What the display files would be after the day, as a days.txt line and the preview's files
+// say: "-" leaves a file out, "empty" leaves it empty.
+std::map<std::string, std::string> NamedTargets(const TempDir& dir, const std::string& preview,
+                                                const std::vector<std::string>& line) {
+  std::map<std::string, std::string> targets;
+  const std::pair<const char*, const std::string&> files[] = {{"WELCOME.BBS", line[1]},
+                                                              {"WELCOME.SCR", line[2]}};
+  for (const auto& [target, file] : files) {
+    if (file == "-") continue;
+    targets[target] = file == "empty" ? std::string() : dir.Read(preview + "/" + file);
+  }
+  return targets;
+}
+
+// A range holds each distinct target of its days once, byte for byte what the swap run of
+// each day writes: a holiday, a fallback to the default screens, each code of a season, each
+// screen of the pick and an operator's holiday; nothing else changes.
+TEST(PreviewRangeBinaryTest, EachDaysTargetsAreThoseItsSwapRunWrites) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const Snapshot before = TakeSnapshot(board);
+  const ProcessResult plan = Talact({"--plan=80", "-d", "2026-12-25"}, board);
+  const bool traced = RunProcess({"strace", "-o", "/dev/null", "true"}, "/").status == 0;
+  std::vector<std::string> argv = {TALACT_BINARY, "--plan=80", "--preview=" + dir.Path("p"), "-d",
+                                   "2026-12-25"};
+  if (traced) {
+    argv.insert(argv.begin(),
+                {"strace", "-f", "-qq", "-e", "trace=%file,flock", "-o", dir.Path("trace")});
+  }
+  auto environment = testing::TracedEnvironment();
+  environment.insert({{"LC_ALL", "C.UTF-8"}, {"TZ", "UTC"}});
+  const ProcessResult run = RunProcess(argv, board, environment);
+  // The plan's status and text, then the line naming the page.
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, plan.status);
+  EXPECT_EQ(run.out, plan.out + "\nPreview written to " + dir.Path("p") + "/index.html\n");
+  EXPECT_EQ(run.err, plan.err);
+  EXPECT_EQ(TakeSnapshot(board), before);
+
+  const auto lines = DaysLines(dir.Read("p/days.txt"));
+  std::map<std::string, std::vector<std::vector<std::string>>> by_date;
+  std::set<std::string> named = {"days.txt", "index.html"};
+  for (const auto& line : lines) {
+    ASSERT_EQ(line.size(), 3U);
+    by_date[line[0]].push_back(line);
+    for (const std::string& file : {line[1], line[2]}) {
+      if (file != "-" && file != "empty") named.insert(file);
+    }
+  }
+  EXPECT_EQ(by_date.size(), 80U);
+  // Exactly the files days.txt names, each once.
+  std::string listed;
+  for (const std::string& name : named) listed += (listed.empty() ? "" : " ") + name;
+  EXPECT_EQ(dir.List("p"), listed);
+
+  struct DayCase {
+    const char* date;
+    std::vector<std::string> lines;  // of days.txt, in order
+  };
+  const DayCase days[] = {
+      {"2026-12-25", {"2026-12-25 xmas.BBS xmas.SCR"}},
+      {"2026-12-26", {"2026-12-26 TALACT.BBS TALACT.SCR"}},
+      {"2026-12-27", {"2026-12-27 SNOW.BBS SNOW.SCR", "2026-12-27 FROST.BBS FROST.SCR"}},
+      {"2027-03-02", {"2027-03-02 NORMAL1.BBS -", "2027-03-02 empty WINTER.SCR"}},
+      {"2027-03-14", {"2027-03-14 PIDY.BBS PIDY.SCR"}},
+  };
+  for (const DayCase& day : days) {
+    SCOPED_TRACE(day.date);
+    std::vector<std::string> joined;
+    for (const auto& line : by_date[day.date])
+      joined.push_back(line[0] + " " + line[1] + " " + line[2]);
+    EXPECT_EQ(joined, day.lines);
+    // Chance picks one of the day's lines: the swap run's targets are those of one of them.
+    const auto swapped = SwappedTargets(dir, day.date);
+    bool found = false;
+    for (const auto& line : by_date[day.date])
+      found = found || NamedTargets(dir, "p", line) == swapped;
+    EXPECT_TRUE(found) << "the swap run wrote other targets";
+  }
+  if (!traced) GTEST_SKIP() << "strace cannot trace here; the calls were not checked";
+  ExpectChangesOnlyInside(dir.Read("trace"), dir.Path("p"));
+}
+
+TEST(PreviewRangeBinaryTest, AYearOfTheExampleBoardIsOnePageOfAtMostTwoMillionBytes) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult run =
+      Talact({"-q", "--plan", "--preview=" + dir.Path("p"), "-d", "2026-12-25"}, board);
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string page = dir.Read("p/index.html");
+  EXPECT_LE(page.size(), 2'000'000U);
+  // Every day of the range in the calendar, linking to its entry.
+  EXPECT_EQ(testing::CountOf(page, "<a href=\"#day-"), 365);
+  EXPECT_EQ(testing::CountOf(page, "<dt id=\"day-"), 365);
+  EXPECT_NE(page.find("id=\"day-2027-12-24\""), std::string::npos);
+  // The plan's screen check is listed too.
+  EXPECT_NE(page.find(board + "/HOL/WHIN.BBS: problem: missing or empty"), std::string::npos);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+}
+
+// The drawing's findings are warnings, and the exit status stays the plan's: an @-code the
+// board must expand is a note of the plan, not a problem.
+TEST(PreviewRangeBinaryTest, DrawingFindingsAreWarningsAndTheStatusIsThePlans) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  dir.Write("board/ONOFF.LST", testing::CrLf(std::vector<std::string>(102, "OFF")));
+  std::filesystem::remove(board + "/SEASONS.LST");
+  std::filesystem::remove(board + "/ADDHOL.LST");
+  dir.Write("board/HOL/NORMAL1.BBS", "@0F@@CLS@\r\n@1E@Hello @USER@\r\n");
+  const ProcessResult run =
+      Talact({"-q", "--plan=30", "--preview=" + dir.Path("p"), "-d", "2026-08-01"}, board);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "talact: warning: " + board +
+                         "/HOL/NORMAL1.BBS: line 2, column 7: @USER@ is shown as written; the "
+                         "board must expand it\n");
+  const std::string page = dir.Read("p/index.html");
+  EXPECT_EQ(testing::CountOf(page, "@USER@ is shown as written"), 1);
+  EXPECT_NE(page.find(board + "/HOL/NORMAL1.BBS: note: "), std::string::npos);
+  EXPECT_EQ(testing::CountOf(page, "a board that expands @-codes in ANSI screens clears"), 1);
+  EXPECT_EQ(DaysLines(dir.Read("p/days.txt")).size(), 60U);
+}
+
+// A day whose run would fail changes nothing: neither target gets a file. Without TALACT.BBS
+// every run fails.
+TEST(PreviewRangeBinaryTest, ADayThatFailsLeavesBothTargetsOut) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  std::filesystem::remove(board + "/HOL/TALACT.BBS");
+  const ProcessResult run =
+      Talact({"-q", "--plan=2", "--preview=" + dir.Path("p"), "-d", "2026-12-25"}, board);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(dir.Read("p/days.txt"), "2026-12-25 - -\n2026-12-26 - -\n");
+  EXPECT_EQ(dir.List("p"), "days.txt index.html");
+  EXPECT_NE(dir.Read("p/index.html")
+                .find("the run would fail with error 253 (" + board +
+                      "/HOL/TALACT.BBS is missing or empty)"),
+            std::string::npos);
+}
+
+// The other forms of the plan go to standard output as they are, without a line of the preview.
+TEST(PreviewRangeBinaryTest, JsonLinesAreThePlansAlone) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult plan = Talact({"--plan=10", "--format=json", "-d", "2026-12-20"}, board);
+  const ProcessResult run = Talact(
+      {"--plan=10", "--format=json", "--preview=" + dir.Path("p"), "-d", "2026-12-20"}, board);
+  EXPECT_EQ(run.status, plan.status);
+  EXPECT_EQ(run.out, plan.out);
+  EXPECT_TRUE(dir.Exists("p/index.html"));
+}
+
+// A directory that cannot take the preview is refused before the plan, which then does not run.
+TEST(PreviewRangeBinaryTest, ARefusedDirectoryEndsTheRunBeforeThePlan) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  dir.MakeDir("p");
+  dir.Write("p/notes.txt", "mine\n");
+  const ProcessResult run = Talact({"--plan=7", "--preview=" + dir.Path("p")}, board);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "talact: cannot write the preview to '" + dir.Path("p") +
+                         "': it is neither empty nor an earlier preview\n");
+  EXPECT_EQ(dir.List("p"), "notes.txt");
 }
 
 }  // namespace

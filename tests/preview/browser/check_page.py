@@ -8,6 +8,10 @@ error, fetches nothing but itself and runs no script; each screen is a grid of 8
 whose cells a screenshot shows the colours the screen sets; and each row's glyphs, trailing blanks
 dropped, are one line of the screen's text.
 
+Then the preview of a year's --plan of the example board: it loads as cleanly, every link of it
+leads to an element of the page, each day of the range has its link in the calendar, and every
+screen is drawn as rows of 80 cells.
+
 usage: check_page.py TALACT
 """
 import base64
@@ -230,8 +234,18 @@ LAYOUT = r"""(() => {
 })()"""
 
 
-def load_page(browser, url):
-    """The page's layout and a screenshot of all of it, and what went wrong while it loaded."""
+# The page's links within itself that lead nowhere, and the days the calendar links to.
+LINKS = r"""(() => {
+  const links = [...document.querySelectorAll('a[href^="#"]')];
+  return {broken: links.map(a => a.getAttribute('href'))
+                       .filter(href => !document.getElementById(href.slice(1))),
+          days: document.querySelectorAll('table.month a[href^="#day-"]').length};
+})()"""
+
+
+def load_page(browser, url, screenshot=True):
+    """The page's layout and a screenshot of all of it (when asked for), and what went wrong
+    while it loaded."""
     target = next(t for t in browser.send("Target.getTargets")["targetInfos"]
                   if t["type"] == "page")
     session = browser.send("Target.attachToTarget", targetId=target["targetId"],
@@ -245,12 +259,17 @@ def load_page(browser, url):
     browser.wait_for("Page.loadEventFired")
     layout = browser.send("Runtime.evaluate", session, expression=LAYOUT,
                           returnByValue=True)["result"]["value"]
-    # The whole page in the viewport, so that the screenshot shows it as laid out.
-    browser.send("Emulation.setDeviceMetricsOverride", session, width=1000,
-                 height=layout["height"], deviceScaleFactor=1, mobile=False)
-    layout = browser.send("Runtime.evaluate", session, expression=LAYOUT,
-                          returnByValue=True)["result"]["value"]
-    png = base64.b64decode(browser.send("Page.captureScreenshot", session, format="png")["data"])
+    png = None
+    if screenshot:
+        # The whole page in the viewport, so that the screenshot shows it as laid out.
+        browser.send("Emulation.setDeviceMetricsOverride", session, width=1000,
+                     height=layout["height"], deviceScaleFactor=1, mobile=False)
+        layout = browser.send("Runtime.evaluate", session, expression=LAYOUT,
+                              returnByValue=True)["result"]["value"]
+        png = base64.b64decode(browser.send("Page.captureScreenshot", session,
+                                            format="png")["data"])
+    layout["links"] = browser.send("Runtime.evaluate", session, expression=LINKS,
+                                   returnByValue=True)["result"]["value"]
     # Let messages still on their way arrive.
     browser.send("Runtime.evaluate", session, expression="0")
     problems = []
@@ -312,6 +331,21 @@ def check_screen(name, screen, image, expected):
     return faults
 
 
+def check_range(name, layout, days):
+    """The page of a range: its links, its calendar and the grid of each screen."""
+    faults = [f"{name}: the link {href} leads nowhere"
+              for href in sorted(set(layout["links"]["broken"]))]
+    if layout["links"]["days"] != days:
+        faults.append(f"{name}: the calendar links {layout['links']['days']} days, not {days}")
+    if not layout["screens"]:
+        faults.append(f"{name}: no screen is drawn")
+    for screen in layout["screens"]:
+        widths = {len(row) for row in screen["rows"]}
+        if widths != {80} or len(screen["lines"]) != len(screen["rows"]):
+            faults.append(f"{name}: {screen['name']} has rows of {sorted(widths)} cells")
+    return faults
+
+
 def main():
     talact = os.path.abspath(sys.argv[1])
     if shutil.which("chromium") is None:
@@ -326,10 +360,22 @@ def main():
         if run.returncode != 0:
             print(f"talact --preview: exit {run.returncode}: {run.stderr.decode()}")
             return 1
+        example = os.path.join(work, "example")
+        shutil.copytree(os.path.join(os.path.dirname(__file__), "../../../example/board"), example)
+        year = os.path.join(work, "year")
+        # The example board's year falls back on some days: status 1, as its plan's.
+        run = subprocess.run([talact, "-q", "--plan", "--preview=" + year, "-d", DATE],
+                             cwd=example, capture_output=True,
+                             env=dict(os.environ, LC_ALL="C.UTF-8"))
+        if run.returncode != 1 or not os.path.exists(os.path.join(year, "index.html")):
+            print(f"talact --plan --preview: exit {run.returncode}: {run.stderr.decode()}")
+            return 1
         browser = Browser(work)
         try:
             try:
                 layout, png, faults = load_page(browser, "file://" + preview + "/index.html")
+                year_layout, _, year_faults = load_page(browser, "file://" + year + "/index.html",
+                                                        screenshot=False)
             finally:
                 left_behind = browser.close()
         except (EOFError, TimeoutError, RuntimeError) as error:
@@ -339,6 +385,8 @@ def main():
             return 1
         if left_behind:
             faults.append("chromium left processes behind, now killed")
+        faults += [f"the year's page: {fault}" for fault in year_faults]
+        faults += check_range("the year's page", year_layout, 365)
         image = Image.open(io.BytesIO(png)).convert("RGB")
         screens = {screen["name"]: screen for screen in layout["screens"]}
         for extension in (".BBS", ".SCR"):
@@ -350,6 +398,7 @@ def main():
             expected = [[(glyph, None, None) for glyph in credit.ljust(80)]]
             expected += [expected_cells(runs) for runs in ROWS]
             faults += check_screen(name, screens[name], image, expected)
+        faults += check_range("the day's page", layout, 1)
     for fault in faults:
         print(fault)
     print(f"browser: {'clean' if not faults else str(len(faults)) + ' faults'}")

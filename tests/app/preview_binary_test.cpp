@@ -449,6 +449,16 @@ TEST(PreviewRangeBinaryTest, AYearOfTheExampleBoardIsOnePageOfAtMostTwoMillionBy
   EXPECT_EQ(testing::CountOf(page, "<a href=\"#day-"), 365);
   EXPECT_EQ(testing::CountOf(page, "<dt id=\"day-"), 365);
   EXPECT_NE(page.find("id=\"day-2027-12-24\""), std::string::npos);
+  // Each day's cell: its holiday's code, its season's codes or the pick, and the plan's marks.
+  for (const char* cell :
+       {"<a href=\"#day-2026-12-25\">25</a><br><span class=\"code\">xmas</span></td>",
+        "<a href=\"#day-2026-12-26\">26</a><br><span class=\"code\">WHIN</span> <span "
+        "class=\"mark\" title=\"a screen of the day is missing and a default stands in, or "
+        "nothing does\">falls back</span></td>",
+        "<a href=\"#day-2026-12-27\">27</a><br><span class=\"season\">SNOW FROST</span></td>",
+        "<a href=\"#day-2027-03-02\">2</a><br><span class=\"pick\">pick</span></td>"}) {
+    EXPECT_NE(page.find(cell), std::string::npos) << cell;
+  }
   // The plan's screen check is listed too.
   EXPECT_NE(page.find(board + "/HOL/WHIN.BBS: problem: missing or empty"), std::string::npos);
   EXPECT_EQ(page.find("<script"), std::string::npos);

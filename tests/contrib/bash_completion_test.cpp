@@ -65,6 +65,7 @@ const CompletionCase kCompletionCases[] = {
     {"Formats", {"--format", ""}, "text json ics onoff "},
     {"FormatsAfterEqualsBegun", {"--format", "=", "o"}, "onoff "},
     {"PlanTakesNoNextWord", {"--plan", ""}, "LIST CHECK "},
+    {"PreviewDirectoryOfAPlan", {"--plan", "=", "30", "--preview", "=", "b"}, "board boards "},
 };
 
 class BashCompletionTest : public ::testing::TestWithParam<CompletionCase> {};

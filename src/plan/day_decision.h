@@ -44,6 +44,8 @@ struct DayOption {
   bool picked_present = false;
 
   PerTarget<TargetOutcome> targets;
+  // A screen this way wants is missing, and a default stands in or nothing does.
+  bool falls_back = false;
   // The error that ends the swap run of the day (253 without TALACT.BBS, 250 for a screen that
   // cannot be read), and the file it names; 0 for none.
   int error = 0;
@@ -67,9 +69,10 @@ struct DayDecision {
   bool random_pick = false;          // `choices` are those of the random pick
   std::vector<DayOption> choices;
 
-  // Marks: a screen the day wants is absent, and a default stands in or nothing does; a screen
-  // the pick may choose, or one of a code the season may draw, is absent; a screen the day
-  // copies has a problem; the run fails.
+  // Marks: a screen the day wants is absent, and a default stands in or nothing does (on a
+  // season's day: whatever code is drawn); a screen the pick may choose, or one of a code the
+  // season may draw while another's are there, is absent; a screen the day copies has a
+  // problem; the run fails.
   bool falls_back = false;
   bool may_fall_back = false;
   bool uses_problem_screen = false;

@@ -148,6 +148,7 @@ class JsonWriter final : public PlanWriter {
     text += "{\"kind\":\"summary\",\"first\":\"" + DateText(summary.first) + "\",\"last\":\"" +
             DateText(summary.last) + "\",\"days\":" + std::to_string(summary.days) +
             ",\"holiday_days\":" + std::to_string(summary.holiday_days) +
+            ",\"season_days\":" + std::to_string(summary.season_days) +
             ",\"fall_back_days\":" + std::to_string(summary.fall_back_days) +
             ",\"may_fall_back_days\":" + std::to_string(summary.may_fall_back_days) +
             ",\"failing_days\":" + std::to_string(summary.failing_days) +

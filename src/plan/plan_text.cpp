@@ -70,9 +70,12 @@ class TextWriter final : public PlanWriter {
       text += std::string(kIndent) + body + "\n";
     };
     line("holidays: " + Days(summary.holiday_days));
+    // A setup without seasons reads as it did before there were any.
+    if (summary.seasons) line("seasons: " + Days(summary.season_days));
     line("falls back: " + Days(summary.fall_back_days) + " (a screen of the day is missing)");
     line("may fall back: " + Days(summary.may_fall_back_days) +
-         " (a screen the pick may choose is missing)");
+         (summary.seasons ? " (a screen the pick or the season may choose is missing)"
+                          : " (a screen the pick may choose is missing)"));
     line("fails: " + Days(summary.failing_days) + " (the swap run would end with an error)");
     line("screens: " + std::to_string(summary.screens_checked) + " checked, " +
          std::to_string(summary.problem_screens) + " with problems");

@@ -67,9 +67,20 @@ class RangePlanner {
       decision.season_codes = season->codes;
       season_codes = season->codes;
     }
+    std::size_t falling = 0;
     for (const SwapPlan& plan : PlanEachPick(code, run_.state.Settings, probe_, season_codes)) {
       decision.random_pick = plan.picked_slot != 0;
-      decision.choices.push_back(Choice(plan, decision));
+      const DayOption& choice = decision.choices.emplace_back(Choice(plan, decision));
+      falling += choice.falls_back ? 1 : 0;
+    }
+    // A season's day falls back when every code it may draw does, as a holiday's with one pair
+    // does, and may fall back when some do; a day of the pick may, whatever share of its list
+    // is missing.
+    const bool some = falling != 0 && falling < decision.choices.size();
+    if (falling != 0 && (decision.random_pick || some)) {
+      decision.may_fall_back = true;
+    } else if (falling != 0) {
+      decision.falls_back = true;
     }
     return decision;
   }
@@ -100,7 +111,7 @@ class RangePlanner {
       choice.picked = run_.state.Settings.SwapFile(plan.picked_slot);
       choice.picked_path = plan.picked_screen.path;
       choice.picked_present = plan.picked_screen.present;
-      day.may_fall_back = day.may_fall_back || !choice.picked_present;
+      choice.falls_back = !choice.picked_present;
     }
     PerTarget<bool> written;
     for (const SwapPlan::Step& step : plan.steps) {
@@ -143,12 +154,7 @@ class RangePlanner {
       if (!plan.missing[target].empty() && !(target == Target::kScr && wanted_default)) {
         outcome.missing = plan.missing[target];
         (void)Check(outcome.missing);
-        // Where chance chooses, only some choices fall back.
-        if (plan.picked_slot == 0 && plan.season_slot == 0) {
-          day.falls_back = true;
-        } else {
-          day.may_fall_back = true;
-        }
+        choice.falls_back = true;
       }
     }
     day.fails = day.fails || choice.error != 0;
@@ -190,12 +196,14 @@ RangePlan PlanDays(RunContext& run, const CalendarDate& first, int days,
   PlanSummary& summary = plan.summary;
   summary.first = first;
   summary.last = first;
+  summary.seasons = !run.state.Seasons.empty();
   const std::chrono::sys_days start = Days(first);
   for (int i = 0; i < days; ++i) {
     const DayDecision day = planner.Decide(start + std::chrono::days{i});
     summary.last = day.date;
     ++summary.days;
     summary.holiday_days += day.kind == DayDecision::Kind::kHoliday ? 1 : 0;
+    summary.season_days += day.kind == DayDecision::Kind::kSeason ? 1 : 0;
     summary.fall_back_days += day.falls_back ? 1 : 0;
     summary.may_fall_back_days += day.may_fall_back ? 1 : 0;
     summary.failing_days += day.fails ? 1 : 0;

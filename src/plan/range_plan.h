@@ -23,6 +23,8 @@ struct PlanSummary {
   CalendarDate last;
   int days = 0;
   int holiday_days = 0;
+  int season_days = 0;
+  bool seasons = false;  // the setup has seasons
   int fall_back_days = 0;
   int may_fall_back_days = 0;
   int failing_days = 0;

@@ -28,7 +28,9 @@ def need_module(name):
 
 
 def board_copies(source, scratch):
-    """The example board, and a copy without its default screen, whose holidays fail."""
+    """The example board, and a copy without its default screen, whose holidays fail. The
+    example gets a second season without screens, which starts the day after its winter ends
+    in 2027."""
     example = scratch / "board"
     shutil.copytree(source / "example" / "board", example)
     broken = scratch / "broken"
@@ -36,6 +38,8 @@ def board_copies(source, scratch):
     (broken / "HOL" / "TALACT.BBS").unlink()
     (broken / "HOL" / "NORMAL1.BBS").unlink()
     (example / "HOL" / "xmas.BBS").write_bytes("@CLS@\r\n\u2554\u2550\u2557\r\n".encode())
+    with open(example / "SEASONS.LST", "ab") as seasons:
+        seasons.write(b"0301-0310 THAW\r\n")
     return example, broken
 
 
@@ -68,6 +72,12 @@ def check_json(talact, source, scratch):
             sys.exit(f"{board.name}: {days} days, not 365 days one after the other")
         if objects[-1]["days"] != days:
             sys.exit(f"{board.name}: the summary counts {objects[-1]['days']} days")
+        season_days = [value for value in objects[:days] if value["season"] is not None]
+        if not season_days or objects[-1]["season_days"] != len(season_days):
+            sys.exit(f"{board.name}: {len(season_days)} season days, the summary counts "
+                     f"{objects[-1]['season_days']}")
+        if any(value["holiday"] is not None for value in season_days):
+            sys.exit(f"{board.name}: a day of a season has a holiday")
         print(f"{board.name}: {len(lines)} lines valid")
     return 0
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,110 @@ TEST_F(PlanRunTest, AllWellIsStatusZero) {
   const RunResult result = harness.Run({}, Plan(30, true));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.diagnostics, std::vector<std::string>{});
+}
+
+// Ten days of March in seasons, every built-in holiday off: a one-code season without screens,
+// a season that the first line hides, a season of a pair that is there and one that is not,
+// one of two codes without screens, one that the operator's holiday on 9 March hides, one
+// whose screens are there (cut by the range's end) and one after the range.
+class SeasonPlanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.WriteStandardBoard();
+    harness.dir.Write("ONOFF.LST", CrLf(std::vector<std::string>(102, "OFF")));
+    harness.dir.Write("ADDHOL.LST", "0309HOLI\r\n");
+    harness.dir.Write(
+        "SEASONS.LST",
+        CrLf({"0301-0303 ONE", "0302-0303 SHADOW", "0304-0306 PAIR HALF", "0307-0308 GONE LOST",
+              "0309-0309 HIDDEN", "0310-0312 GOOD", "0320-0325 LATE"}));
+    for (const char* code : {"TALACT", "PAIR", "HOLI", "GOOD", "SHADOW", "HIDDEN", "LATE"}) {
+      harness.dir.Write(std::string("HOL/") + code + ".BBS", "@CLS@\r\nart\r\n");
+      harness.dir.Write(std::string("HOL/") + code + ".SCR", "\x1b[2J\r\nart\r\n");
+    }
+    harness.clock.Set("03-01-2026");
+  }
+
+  RunHarness harness;
+};
+
+// A season's day falls back as a holiday's does when every code it may draw falls back, and may
+// fall back when some do; the summary counts the season's days; the screens checked are those
+// of the seasons the range's days use, and no others.
+TEST_F(SeasonPlanTest, MarksCountsAndScreensOfSeasonDays) {
+  const RunResult result = harness.Run({}, Plan(10));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.diagnostics, std::vector<std::string>{});
+  const std::vector<std::string> lines = Rooted(TranscriptLines(result.output), harness.dir.path());
+  ASSERT_GE(lines.size(), 7U);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
+            (std::vector<std::string>{
+                "Plan of 10 days from 2026-03-01 to 2026-03-10",
+                "  holidays: 1 day",
+                "  seasons: 9 days",
+                "  falls back: 5 days (a screen of the day is missing)",
+                "  may fall back: 3 days (a screen the pick or the season may choose is missing)",
+                "  fails: 0 days (the swap run would end with an error)",
+                "  screens: 16 checked, 8 with problems",
+            }));
+  std::vector<std::string> dates;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(dates),
+               [](const std::string& line) { return line.starts_with("2026-"); });
+  EXPECT_EQ(
+      dates,
+      (std::vector<std::string>{
+          "2026-03-01 [falls back]", "2026-03-02 [falls back]", "2026-03-03 [falls back]",
+          "2026-03-04 [may fall back]", "2026-03-05 [may fall back]", "2026-03-06 [may fall back]",
+          "2026-03-07 [falls back]", "2026-03-08 [falls back]", "2026-03-09", "2026-03-10"}));
+  const auto screens = std::find(lines.begin(), lines.end(), "Screens:");
+  ASSERT_NE(screens, lines.end());
+  EXPECT_EQ(std::vector<std::string>(screens + 1, lines.end()),
+            (std::vector<std::string>{
+                "  <root>/HOL/GONE.BBS: problem: missing or empty",
+                "  <root>/HOL/GONE.SCR: problem: missing or empty",
+                "  <root>/HOL/GOOD.BBS: no findings",
+                "  <root>/HOL/GOOD.SCR: no findings",
+                "  <root>/HOL/HALF.BBS: problem: missing or empty",
+                "  <root>/HOL/HALF.SCR: problem: missing or empty",
+                "  <root>/HOL/HOLI.BBS: no findings",
+                "  <root>/HOL/HOLI.SCR: no findings",
+                "  <root>/HOL/LOST.BBS: problem: missing or empty",
+                "  <root>/HOL/LOST.SCR: problem: missing or empty",
+                "  <root>/HOL/ONE.BBS: problem: missing or empty",
+                "  <root>/HOL/ONE.SCR: problem: missing or empty",
+                "  <root>/HOL/PAIR.BBS: no findings",
+                "  <root>/HOL/PAIR.SCR: no findings",
+                "  <root>/HOL/TALACT.BBS: no findings",
+                "  <root>/HOL/TALACT.SCR: no findings",
+            }));
+
+  const RunResult quiet = harness.Run({}, Plan(10, true));
+  EXPECT_EQ(quiet.status, 1);
+  EXPECT_EQ(quiet.output, "");
+  const std::vector<std::string> warned = Rooted(quiet.diagnostics, harness.dir.path());
+  ASSERT_EQ(warned.size(), 16U);
+  EXPECT_EQ(std::vector<std::string>(warned.begin(), warned.begin() + 8),
+            (std::vector<std::string>{
+                "2026-03-01: falls back; missing or empty: <root>/HOL/ONE.BBS <root>/HOL/ONE.SCR",
+                "2026-03-02: falls back; missing or empty: <root>/HOL/ONE.BBS <root>/HOL/ONE.SCR",
+                "2026-03-03: falls back; missing or empty: <root>/HOL/ONE.BBS <root>/HOL/ONE.SCR",
+                "2026-03-04: may fall back; missing or empty: <root>/HOL/HALF.BBS "
+                "<root>/HOL/HALF.SCR",
+                "2026-03-05: may fall back; missing or empty: <root>/HOL/HALF.BBS "
+                "<root>/HOL/HALF.SCR",
+                "2026-03-06: may fall back; missing or empty: <root>/HOL/HALF.BBS "
+                "<root>/HOL/HALF.SCR",
+                "2026-03-07: falls back; missing or empty: <root>/HOL/GONE.BBS <root>/HOL/GONE.SCR "
+                "<root>/HOL/LOST.BBS <root>/HOL/LOST.SCR",
+                "2026-03-08: falls back; missing or empty: <root>/HOL/GONE.BBS <root>/HOL/GONE.SCR "
+                "<root>/HOL/LOST.BBS <root>/HOL/LOST.SCR",
+            }));
+  EXPECT_EQ(warned[8], "<root>/HOL/GONE.BBS: missing or empty");
+
+  // The days whose season screens are all there: status 0, and -q says nothing.
+  harness.clock.Set("03-09-2026");
+  const RunResult well = harness.Run({}, Plan(2, true));
+  EXPECT_EQ(well.status, 0);
+  EXPECT_EQ(well.diagnostics, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ struct DayDecision {
   std::string season_range;
   int season_line = 0;
   std::vector<std::string> season_codes;
+  // kSeason: the first day of the unbroken stretch of this season's days that holds this one,
+  // looked for before the range too, so that it is the same whatever day the range starts on
+  // (unless the stretch began more than a year before).
+  CalendarDate season_since;
   std::vector<HolidayEntry> beaten;  // the other switched-on entries of the date
   bool random_pick = false;          // `choices` are those of the random pick
   std::vector<DayOption> choices;

@@ -1,6 +1,7 @@
 // The plan for a calendar program: an iCalendar file (RFC 5545) with an all-day event for each
-// holiday of the range.
+// holiday of the range and one for each stretch of a season's days.
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "plan/plan_words.h"
@@ -45,12 +46,17 @@ std::string Folded(std::string_view line) {
   return out + "\r\n";
 }
 
-// "20261225-xmas": the date and the code, any byte of the code but a letter or a digit as %XX,
-// so that a day keeps its UID across runs and ranges.
-std::string Uid(const DayDecision& day) {
-  std::string date = DateText(day.date);
-  std::erase(date, '-');
-  std::string uid = date + "-";
+// "20261225": the date as DTSTART gives it.
+std::string DateValue(const CalendarDate& date) {
+  std::string text = DateText(date);
+  std::erase(text, '-');
+  return text;
+}
+
+// "20261225-xmas@talact": the date and the code, any byte of the code but a letter or a digit as
+// %XX, so that a day keeps its UID across runs and ranges.
+std::string HolidayUid(const DayDecision& day) {
+  std::string uid = DateValue(day.date) + "-";
   for (const char c : day.holiday.code) {
     const auto byte = static_cast<unsigned char>(c);
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
@@ -63,6 +69,14 @@ std::string Uid(const DayDecision& day) {
     }
   }
   return uid + "@talact";
+}
+
+// "20261202-season-1201-0229@talact": the first day of the stretch, also where it began before
+// the range, and the season's range as written (digits and a "-"), so that a range that starts
+// inside a stretch gives the UID of the whole stretch, which the word "season" keeps apart from
+// any holiday's.
+std::string SeasonUid(const DayDecision& day) {
+  return DateValue(day.season_since) + "-season-" + day.season_range + "@talact";
 }
 
 std::string Stamp(std::chrono::sys_seconds now) {
@@ -87,27 +101,79 @@ class IcsWriter final : public PlanWriter {
   }
 
   void Day(const DayDecision& day) override {
+    if (day.kind == DayDecision::Kind::kSeason && stretch_ &&
+        stretch_->day.season_since == day.season_since &&
+        stretch_->day.season_line == day.season_line) {
+      stretch_->last = day.date;
+      ++stretch_->days;
+      return;
+    }
+    EndStretch();
+    if (day.kind == DayDecision::Kind::kSeason) {
+      stretch_ = Stretch{day, day.date, 1};
+      return;
+    }
     if (day.kind != DayDecision::Kind::kHoliday) return;
-    std::string date = DateText(day.date);
-    std::erase(date, '-');
     std::string description = EntryText(day.holiday);
     for (const DayOption& choice : day.choices) {
       for (const std::string& line : ChoiceLines(choice, names_)) description += "\n" + line;
     }
-    const std::string code = Cp437AsUtf8(day.holiday.code);
-    out_.Write(Folded("BEGIN:VEVENT") + Folded("UID:" + Escaped(Uid(day))) +
-               Folded("DTSTAMP:" + stamp_) + Folded("DTSTART;VALUE=DATE:" + date) +
-               Folded("DURATION:P1D") + Folded("SUMMARY:" + Escaped(code)) +
+    Event(HolidayUid(day), DateValue(day.date), "DURATION:P1D", Cp437AsUtf8(day.holiday.code),
+          description);
+  }
+
+  void End(const RangePlan& /*plan*/) override {
+    EndStretch();
+    out_.Write(Folded("END:VCALENDAR"));
+  }
+
+ private:
+  // The season's days so far of a stretch: the first of them, which says what each of them
+  // gets, the last and their count.
+  struct Stretch {
+    DayDecision day;
+    CalendarDate last;
+    int days = 0;
+  };
+
+  void EndStretch() {
+    if (!stretch_) return;
+    const DayDecision& day = stretch_->day;
+    std::string summary = "season";
+    std::string description = "season " + day.season_range + ", from SEASONS.LST line " +
+                              std::to_string(day.season_line) + ":";
+    for (const std::string& code : day.season_codes) {
+      summary += (summary == "season" ? " " : " or ") + code;
+      description += " " + code;
+    }
+    description += "\nit draws one of " + std::to_string(day.choices.size()) +
+                   (day.choices.size() == 1 ? " code" : " codes") + " each day";
+    for (const DayOption& choice : day.choices) {
+      description += "\ncode " + choice.season_code;
+      for (const std::string& line : ChoiceLines(choice, names_)) description += "\n" + line;
+    }
+    // DTEND is the day after the last; the calendar's last day has none, so its stretch
+    // counts its days instead.
+    const std::optional<CalendarDate> after = LastPlanDay(stretch_->last, 2);
+    const std::string until = after ? "DTEND;VALUE=DATE:" + DateValue(*after)
+                                    : "DURATION:P" + std::to_string(stretch_->days) + "D";
+    Event(SeasonUid(day), DateValue(day.date), until, Cp437AsUtf8(summary), description);
+    stretch_.reset();
+  }
+
+  void Event(const std::string& uid, const std::string& start, const std::string& until,
+             const std::string& summary, const std::string& description) {
+    out_.Write(Folded("BEGIN:VEVENT") + Folded("UID:" + Escaped(uid)) +
+               Folded("DTSTAMP:" + stamp_) + Folded("DTSTART;VALUE=DATE:" + start) + Folded(until) +
+               Folded("SUMMARY:" + Escaped(summary)) +
                Folded("DESCRIPTION:" + Escaped(HostAsUtf8(description))) +
                Folded("TRANSP:TRANSPARENT") + Folded("END:VEVENT"));
   }
 
-  void End(const RangePlan& /*plan*/) override { out_.Write(Folded("END:VCALENDAR")); }
-
- private:
   TextOutput& out_;
   std::string stamp_;
   PerTarget<std::string> names_;
+  std::optional<Stretch> stretch_;
 };
 
 }  // namespace

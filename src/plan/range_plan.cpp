@@ -1,6 +1,7 @@
 #include "plan/range_plan.h"
 
 #include <chrono>
+#include <optional>
 #include <span>
 
 #include "calendar/day_tables.h"
@@ -82,6 +83,12 @@ class RangePlanner {
     } else if (falling != 0) {
       decision.falls_back = true;
     }
+    if (decision.kind == DayDecision::Kind::kSeason) {
+      decision.season_since = StretchStart(days, decision.season_line);
+      stretch_ = Stretch{decision.date, decision.season_line, decision.season_since};
+    } else {
+      stretch_.reset();
+    }
     return decision;
   }
 
@@ -161,6 +168,29 @@ class RangePlanner {
     return choice;
   }
 
+  // The first day of the stretch of days of the season of `line`, without a holiday, that holds
+  // `days`: the stretch of the day before when that was planned, else found by looking back, at
+  // most a year and never before the first day of the calendar.
+  CalendarDate StretchStart(std::chrono::sys_days days, int line) {
+    const CalendarDate yesterday = DateOf(days - std::chrono::days{1});
+    if (stretch_ && stretch_->last == yesterday && stretch_->line == line) return stretch_->since;
+    constexpr int kLongestLook = 366;
+    const std::chrono::sys_days calendar_start = Days({1, 1, 1});
+    std::chrono::sys_days first = days;
+    for (int i = 0; i < kLongestLook && first > calendar_start; ++i) {
+      const CalendarDate before = DateOf(first - std::chrono::days{1});
+      const Season* season = FindSeason(run_.state.Seasons, before);
+      if (season == nullptr || season->line != line) break;
+      const HolidayTable& table = tables_.For(before);
+      if (FindTodayHoliday(table, tables_.Count(), before, run_.state.SwitchFlags) !=
+          kNoHolidayCode) {
+        break;
+      }
+      first -= std::chrono::days{1};
+    }
+    return DateOf(first);
+  }
+
   static void Fail(DayOption& choice, int number, const std::string& path) {
     if (choice.error != 0) return;
     choice.error = number;
@@ -173,6 +203,13 @@ class RangePlanner {
   ScreenRegistry registry_;
   ScreenLookup screens_;
   ScreenProbe probe_;
+  // The stretch of season days that the day planned last ends, if it was a season's day.
+  struct Stretch {
+    CalendarDate last;
+    int line = 0;
+    CalendarDate since;
+  };
+  std::optional<Stretch> stretch_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 SKIP = 77
+ONE_DAY = datetime.timedelta(days=1)
 
 
 def need_module(name):
@@ -43,12 +44,31 @@ def board_copies(source, scratch):
     return example, broken
 
 
-def plan(talact, board, *words):
-    result = subprocess.run([talact, "--plan", "-d", "2026-06-01", *words], cwd=board,
+def plan(talact, board, *words, start="2026-06-01", days=365):
+    result = subprocess.run([talact, f"--plan={days}", "-d", start, *words], cwd=board,
                             capture_output=True, env={"LC_ALL": "C", "TZ": "UTC"})
     if result.returncode != 1:
         sys.exit(f"status {result.returncode}, not 1: {result.stderr.decode()}")
     return result.stdout
+
+
+def json_days(talact, board, start="2026-06-01", days=365):
+    lines = plan(talact, board, "--format=json", start=start, days=days).splitlines()
+    return [value for value in map(json.loads, lines) if value["kind"] == "day"]
+
+
+def stretches(days):
+    """Runs of days one after the other that the same season holds: (first, last, season)."""
+    found = []
+    for value in days:
+        season, date = value["season"], datetime.date.fromisoformat(value["date"])
+        if season is None:
+            continue
+        if found and found[-1][2] == season and found[-1][1] + ONE_DAY == date:
+            found[-1] = (found[-1][0], date, season)
+        else:
+            found.append((date, date, season))
+    return found
 
 
 def check_json(talact, source, scratch):
@@ -82,6 +102,30 @@ def check_json(talact, source, scratch):
     return 0
 
 
+def season_events(calendar, talact, board, start, days):
+    """The season events of a calendar, checked against the stretches of the JSON plan of the
+    same range; returns the stretches and the UID of the event of each of their days."""
+    expected = {(first, last, season["range"], " or ".join(season["codes"]))
+                for first, last, season in stretches(json_days(talact, board, start, days))}
+    found, uids = set(), {}
+    for event in calendar.walk("VEVENT"):
+        uid = str(event["UID"])
+        if "-season-" not in uid:
+            continue
+        first, end = event["DTSTART"].dt, event["DTEND"].dt
+        codes = str(event["SUMMARY"]).removeprefix("season ")
+        description = str(event["DESCRIPTION"])
+        if any(f"\ncode {code}\nWELCOME.BBS gets " not in description for code in codes.split(" or ")):
+            sys.exit(f"{uid}: the description does not say what each code gives")
+        found.add((first, end - ONE_DAY, uid.split("-season-")[1].removesuffix("@talact"), codes))
+        for day in range((end - first).days):
+            uids[first + day * ONE_DAY] = uid
+    if found != expected:
+        sys.exit(f"from {start}: the season events are not the stretches of the JSON plan: "
+                 f"{sorted(found ^ expected)[:3]}")
+    return expected, uids
+
+
 def check_ics(talact, source, scratch):
     icalendar = need_module("icalendar")
     calcurse = shutil.which("calcurse")
@@ -92,9 +136,8 @@ def check_ics(talact, source, scratch):
     before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
     raw = plan(talact, example, "--format=ics")
     after = datetime.datetime.now(datetime.timezone.utc)
-    days = [json.loads(line) for line in plan(talact, example, "--format=json").splitlines()]
-    holidays = {value["date"]: value["holiday"]["code"] for value in days
-                if value["kind"] == "day" and value["holiday"] is not None}
+    holidays = {value["date"]: value["holiday"]["code"] for value in json_days(talact, example)
+                if value["holiday"] is not None}
 
     if not raw.endswith(b"\r\n") or b"\n" in raw.replace(b"\r\n", b""):
         sys.exit("a line does not end in CR LF")
@@ -109,17 +152,40 @@ def check_ics(talact, source, scratch):
         start = event["DTSTART"].dt
         if isinstance(start, datetime.datetime):
             sys.exit(f"{event['UID']}: not an all-day event")
-        code = str(event["SUMMARY"])
-        if str(event["UID"]) != f"{start:%Y%m%d}-{code}@talact":
-            sys.exit(f"{event['UID']}: not made from the date {start} and the code {code}")
         stamp = event["DTSTAMP"].dt
         if stamp.utcoffset() != datetime.timedelta(0) or not before <= stamp <= after:
             sys.exit(f"{event['UID']}: DTSTAMP {stamp} is not the time of the run in UTC")
         if "WELCOME.BBS gets " not in str(event["DESCRIPTION"]):
             sys.exit(f"{event['UID']}: the description does not say what the targets get")
+        if "-season-" in str(event["UID"]):
+            continue
+        code = str(event["SUMMARY"])
+        if str(event["UID"]) != f"{start:%Y%m%d}-{code}@talact":
+            sys.exit(f"{event['UID']}: not made from the date {start} and the code {code}")
         found[start.isoformat()] = code
     if found != holidays:
         sys.exit(f"the events are not the holidays of the JSON plan: {sorted(set(found.items()) ^ set(holidays.items()))[:3]}")
+
+    # One event for each stretch of a season's days, its UID made from its first day and the
+    # season's range; a range that starts and ends inside stretches cuts them, and the cut
+    # events keep the UIDs of the whole stretches.
+    year, uids = season_events(calendar, talact, example, "2026-06-01", 365)
+    for first, _, range_, _ in year:
+        if uids[first] != f"{first:%Y%m%d}-season-{range_}@talact":
+            sys.exit(f"{uids[first]}: not made from the first day {first} and the season {range_}")
+    longer = sorted(stretch for stretch in year if stretch[1] - stretch[0] >= 2 * ONE_DAY)
+    if len(longer) < 2 or len({stretch[2] for stretch in year}) < 2:
+        sys.exit("the year holds neither two stretches of three days or more nor two seasons")
+    first, last = longer[0][0] + ONE_DAY, longer[-1][1] - ONE_DAY
+    count = (last - first).days + 1
+    cut_raw = plan(talact, example, "--format=ics", start=first.isoformat(), days=count)
+    cut, cut_uids = season_events(icalendar.Calendar.from_ical(cut_raw), talact, example,
+                                  first.isoformat(), count)
+    if not {first, last} <= {day for stretch in cut for day in stretch[:2]}:
+        sys.exit(f"the range {first} to {last} does not cut the stretches at its ends")
+    changed = [day for day, uid in cut_uids.items() if uids[day] != uid]
+    if changed:
+        sys.exit(f"{cut_uids[changed[0]]}: the UID of {changed[0]} in a shorter range, not {uids[changed[0]]}")
 
     home = scratch / "home"
     data = home / "calcurse"
@@ -135,11 +201,15 @@ def check_ics(talact, source, scratch):
     listed = subprocess.run([calcurse, "-D", str(data), "-Q", "--from", "06/01/2026", "--days", "365"],
                             capture_output=True, text=True, env=environment,
                             stdin=subprocess.DEVNULL, timeout=60).stdout
-    for date, code in holidays.items():
+    shown = dict(holidays)
+    for first, last, _, codes in year:
+        for day in range((last - first).days + 1):
+            shown[(first + day * ONE_DAY).isoformat()] = "season " + codes
+    for date, summary in shown.items():
         day = datetime.date.fromisoformat(date)
-        if f"{day:%m/%d/%y}:\n * {code}\n" not in listed:
-            sys.exit(f"calcurse does not show {code} on {date}:\n{listed[:400]}")
-    print(f"{len(events)} events parsed and imported")
+        if f"{day:%m/%d/%y}:\n * {summary}\n" not in listed:
+            sys.exit(f"calcurse does not show {summary} on {date}:\n{listed[:400]}")
+    print(f"{len(events)} events parsed and imported, {len(year)} of them stretches of a season")
     return 0
 
 

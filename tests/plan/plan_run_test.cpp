@@ -318,6 +318,63 @@ TEST_F(SeasonPlanTest, MarksCountsAndScreensOfSeasonDays) {
   EXPECT_EQ(well.diagnostics, std::vector<std::string>{});
 }
 
+struct StretchCase {
+  const char* name;
+  const char* season;
+  const char* today;
+  int days;
+  std::vector<std::string> lines;  // of the one event: UID, DTSTART and the line after it
+};
+void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
+
+const StretchCase kStretchCases[] = {
+    // The calendar's last day has no day after it for DTEND: the stretch counts its days.
+    {"ToTheCalendarsEnd",
+     "1229-0102 GOOD",
+     "12-29-9999",
+     3,
+     {"UID:99991229-season-1229-0102@talact", "DTSTART;VALUE=DATE:99991229", "DURATION:P3D"}},
+    // The first day is looked for no further back than the calendar's first day,
+    {"FromTheCalendarsStart",
+     "1230-0105 GOOD",
+     "01-03-0001",
+     1,
+     {"UID:00010101-season-1230-0105@talact", "DTSTART;VALUE=DATE:00010103",
+      "DTEND;VALUE=DATE:00010104"}},
+    // nor more than 366 days, which a season of every day without a holiday meets.
+    {"AtMostAYearBack",
+     "0101-1231 GOOD",
+     "06-01-2026",
+     1,
+     {"UID:20250531-season-0101-1231@talact", "DTSTART;VALUE=DATE:20260601",
+      "DTEND;VALUE=DATE:20260602"}},
+};
+
+class StretchEventTest : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(StretchEventTest, OneEventWithItsUidAndEnd) {
+  const StretchCase& c = GetParam();
+  RunHarness harness;
+  harness.WriteStandardBoard();
+  harness.dir.Write("ONOFF.LST", CrLf(std::vector<std::string>(102, "OFF")));
+  harness.dir.Write("SEASONS.LST", std::string(c.season) + "\r\n");
+  harness.dir.Write("HOL/GOOD.BBS", "@CLS@\r\nart\r\n");
+  harness.dir.Write("HOL/GOOD.SCR", "\x1b[2J\r\nart\r\n");
+  harness.clock.Set(c.today);
+  const RunResult result = harness.Run({}, Plan(c.days, false, PlanFormat::kIcs));
+  EXPECT_EQ(result.diagnostics, std::vector<std::string>{});
+  EXPECT_EQ(CountOf(result.output, "BEGIN:VEVENT"), 1) << result.output;
+  std::vector<std::string> lines = testing::Split(result.output, "\r\n");
+  std::erase_if(lines, [](const std::string& line) { return line.starts_with("DTSTAMP:"); });
+  const auto uid = std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.starts_with("UID:"); });
+  ASSERT_GE(lines.end() - uid, 3);
+  EXPECT_EQ(std::vector<std::string>(uid, uid + 3), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StretchEventTest, ::testing::ValuesIn(kStretchCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace talact::testing
 

@@ -138,6 +138,38 @@ TEST(ShowBinaryTest, OrdinaryDayShowsEachPickAndNamesTheEmptyTarget) {
                        board + "/BOARD/WELCOME.SCR from " + board + "/HOL/WINTER.SCR"}));
 }
 
+// 2 December 2026 is a day of the example board's winter, SNOW or FROST: each code's pair is
+// drawn, in the order of its line, each under the credit line.
+TEST(ShowBinaryTest, SeasonDayShowsEachCodesPair) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult shown = Talact({"--show", "-d", "2026-12-02"}, board);
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  const std::vector<std::string> lines = PlainLines(shown.out);
+  std::vector<std::string> named;
+  for (auto line = lines.begin(); line != lines.end(); ++line) {
+    if (!line->starts_with("/")) continue;
+    named.push_back(*line);
+    ASSERT_NE(line + 2, lines.end());
+    EXPECT_TRUE(testing::TrimRight(*(line + 1)).ends_with("Holiday Screen Swapper by Maro Quillet"))
+        << *(line + 1);
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{
+                       board + "/BOARD/WELCOME.BBS from " + board + "/HOL/SNOW.BBS",
+                       board + "/BOARD/WELCOME.SCR from " + board + "/HOL/SNOW.SCR",
+                       board + "/BOARD/WELCOME.BBS from " + board + "/HOL/FROST.BBS",
+                       board + "/BOARD/WELCOME.SCR from " + board + "/HOL/FROST.SCR"}));
+  // Each code's own art, the title in its frame.
+  const auto frost = std::find(lines.begin(), lines.end(), named[2]);
+  EXPECT_NE(std::find_if(lines.begin(), frost,
+                         [](const std::string& line) { return line.find(" Snow ") != line.npos; }),
+            frost);
+  EXPECT_NE(std::find_if(frost, lines.end(),
+                         [](const std::string& line) { return line.find(" Frost ") != line.npos; }),
+            lines.end());
+}
+
 struct ColorCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -237,6 +269,33 @@ TEST(PreviewBinaryTest, OrdinaryDayListsEachPickAndWritesNoEmptyTarget) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.Read("p/days.txt"), "2026-08-04 NORMAL1.BBS -\n2026-08-04 empty WINTER.SCR\n");
   EXPECT_EQ(dir.List("p"), "NORMAL1.BBS WINTER.SCR days.txt index.html");
+}
+
+// A day of a season: a line of days.txt for each code, the pair as the swap run writes it when
+// that code is drawn, a missing screen's stand-in in its place.
+TEST(PreviewBinaryTest, SeasonDayListsEachCodesPair) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  const ProcessResult run = Talact({"-q", "--preview", dir.Path("p"), "-d", "2026-12-02"}, board);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("p/days.txt"),
+            "2026-12-02 SNOW.BBS SNOW.SCR\n2026-12-02 FROST.BBS FROST.SCR\n");
+  EXPECT_EQ(dir.List("p"), "FROST.BBS FROST.SCR SNOW.BBS SNOW.SCR days.txt index.html");
+  // The swap run draws one of the codes: its targets are that code's pair in the preview.
+  const auto swapped = SwappedTargets(dir, "2026-12-02");
+  const std::string code = swapped.at("WELCOME.BBS") == dir.Read("p/SNOW.BBS") ? "SNOW" : "FROST";
+  EXPECT_EQ(swapped.at("WELCOME.BBS"), dir.Read("p/" + code + ".BBS"));
+  EXPECT_EQ(swapped.at("WELCOME.SCR"), dir.Read("p/" + code + ".SCR"));
+
+  std::filesystem::remove(board + "/HOL/FROST.SCR");
+  const ProcessResult missing =
+      Talact({"-q", "--preview", dir.Path("p"), "-d", "2026-12-02"}, board);
+  EXPECT_EQ(missing.status, 0) << missing.err;
+  EXPECT_EQ(dir.Read("p/days.txt"),
+            "2026-12-02 SNOW.BBS SNOW.SCR\n2026-12-02 FROST.BBS TALACT.SCR\n");
+  EXPECT_EQ(missing.err, "talact: warning: " + board +
+                             "/HOL/FROST.SCR: the holiday screen is missing or empty; writing "
+                             "TALACT.SCR instead\n");
 }
 
 // An earlier preview is replaced whole: afterwards the directory holds the new one only, and a

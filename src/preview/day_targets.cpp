@@ -58,17 +58,25 @@ PreviewDay TodayTargets(RunContext& run, PreviewTargets& targets) {
   day.date = run.state.Today;
   day.code = run.state.TodayCode;
   day.code.erase(day.code.find_last_not_of(' ') + 1);
+  bool every_season_code_falls_back = true;
   for (const SwapPlan& plan : PlanEachTodayPick(run)) {
     DayChoice choice = ChoiceOf(plan, targets);
     if (plan.season_slot != 0) {
       day.season = true;
       day.code += (day.code.empty() ? "" : " ") + plan.picked_name;
+      every_season_code_falls_back = every_season_code_falls_back && FallsBack(plan);
     }
     // Where chance chooses, only some choices fall back.
     bool& mark = choice.label.empty() ? day.falls_back : day.may_fall_back;
     mark = mark || FallsBack(plan);
     day.fails = day.fails || choice.error != 0;
     day.choices.push_back(std::move(choice));
+  }
+  // A season day falls back as a holiday does when whatever code it draws falls back, as the
+  // plan of a range marks it.
+  if (day.season && every_season_code_falls_back) {
+    day.falls_back = true;
+    day.may_fall_back = false;
   }
   return day;
 }

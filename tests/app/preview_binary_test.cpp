@@ -296,6 +296,22 @@ TEST(PreviewBinaryTest, SeasonDayListsEachCodesPair) {
   EXPECT_EQ(missing.err, "talact: warning: " + board +
                              "/HOL/FROST.SCR: the holiday screen is missing or empty; writing "
                              "TALACT.SCR instead\n");
+
+  // Marked as the plan of a range marks it: with one code's pair gone the day may fall back, with
+  // every code's it falls back, as a holiday without its screens does. The legend names each mark
+  // once.
+  const std::string kMayFallBack = "\">may fall back</span>";
+  const std::string kFallsBack = "\">falls back</span>";
+  const std::string some = dir.Read("p/index.html");
+  EXPECT_GT(testing::CountOf(some, kMayFallBack), 1);
+  EXPECT_EQ(testing::CountOf(some, kFallsBack), 1);
+  for (const char* screen : {"FROST.BBS", "SNOW.BBS", "SNOW.SCR"}) {
+    std::filesystem::remove(board + "/HOL/" + screen);
+  }
+  ASSERT_EQ(Talact({"-q", "--preview", dir.Path("p"), "-d", "2026-12-02"}, board).status, 0);
+  const std::string every = dir.Read("p/index.html");
+  EXPECT_GT(testing::CountOf(every, kFallsBack), 1);
+  EXPECT_EQ(testing::CountOf(every, kMayFallBack), 1);
 }
 
 // An earlier preview is replaced whole: afterwards the directory holds the new one only, and a

@@ -125,7 +125,6 @@ CommandRun::CommandRun(const Platform& platform, const RunOptions& options, Prev
       outputs_(std::move(outputs)),
       fixed_date_(options.date.value_or(""), platform.clock),
       shifted_date_(platform.clock, options.days_from_today.value_or(0)),
-      // --show prints the drawings alone, --plan its own output.
       parts_({options.quiet || options.show || options.plan_days ? silent_ : platform.console,
               platform.keyboard, platform.files, platform.printer,
               ClockOf(options, platform.clock, fixed_date_, shifted_date_), platform.random,

@@ -1,17 +1,12 @@
 #include "app/show_drawings.h"
 
-#include <array>
-
 namespace talact {
 namespace {
-
-// The PC's colour numbers (blue before red) to ANSI's.
-constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
 
 std::string Sgr(const Cell& cell) {
   const auto code = [](int color, int dark, int bright) {
     return std::to_string((color < 8 ? dark : bright) +
-                          kAnsiOf[static_cast<std::size_t>(color & 7)]);
+                          kAnsiPcColors[static_cast<std::size_t>(color & 7)]);
   };
   return "\x1b[0;" + code(cell.foreground, 30, 90) + ";" + code(cell.background, 40, 100) + "m";
 }

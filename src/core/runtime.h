@@ -1,9 +1,10 @@
 // The run-time services every other folder talks to: console, keyboard, files, printer, clock,
-// chance.
+// chance, standard error and standard output, and the directory a preview fills.
 //
 // The interfaces here are the only seam between the program and its host. The real POSIX
 // implementation lives in src/platform/; tests use fakes from tests/support/ for everything but
-// the files, which stay real (a fresh temporary directory per test).
+// the files, which stay real (a fresh temporary directory per test), and the preview directory,
+// which the tests try through the program itself.
 #pragma once
 
 #include <chrono>

@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/text_case.h"
@@ -20,20 +22,36 @@ bool Exists(const std::string& path) {
 // The entry of `directory` that matches `name` without regard to letter case; the first in
 // byte order when several do, so the choice never depends on the order of the directory.
 std::string MatchIgnoringCase(const std::string& directory, const std::string& name) {
-  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-  if (dir == nullptr) return name;
+  const auto names = DirectoryNames(directory);
+  if (!names) return name;
   std::string best;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string candidate = entry->d_name;
+  for (const std::string& candidate : *names) {
     if (EqualsIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
       best = candidate;
     }
   }
-  ::closedir(dir);
   return best.empty() ? name : best;
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> DirectoryNames(const std::string& directory) {
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const int error = errno;
+  ::closedir(dir);
+  if (error != 0) {
+    errno = error;
+    return std::nullopt;
+  }
+  return names;
+}
 
 std::string ExactPath(const DosName& name, const std::string& base) {
   std::string exact = base;

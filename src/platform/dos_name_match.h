@@ -1,11 +1,17 @@
 // Where a DOS-style name leads on this host's disk, whose names keep their letter case.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dos_names.h"
 
 namespace talact {
+
+// The names in `directory` ("" for the current one), "." and ".." left out; nothing when it
+// cannot be opened or read to its end, with errno saying why.
+std::optional<std::vector<std::string>> DirectoryNames(const std::string& directory);
 
 // The host path of `name` below `base` ("" or ending in "/"), each component as given. Throws
 // `ServiceError` 64 for a component longer than a host name may be.

@@ -11,7 +11,6 @@ namespace {
 
 // The whole of `text` as a decimal number.
 bool ReadNumber(std::string_view text, std::uint64_t& value) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }

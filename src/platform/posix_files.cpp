@@ -1,6 +1,5 @@
 #include "platform/posix_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,15 +136,7 @@ FileSystem::Found PosixFileSystem::Find(std::string_view dos_name) const {
 }
 
 std::optional<std::vector<std::string>> PosixFileSystem::Names(const std::string& path) const {
-  DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
-  if (dir == nullptr) return std::nullopt;
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  ::closedir(dir);
-  return names;
+  return DirectoryNames(path);
 }
 
 FileSystem::Status PosixFileSystem::Stat(const std::string& path) const {

@@ -1,24 +1,19 @@
 #include "platform/posix_folder_writer.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstring>
-#include <memory>
+#include <utility>
 
 #include "core/errors.h"
+#include "platform/dos_name_match.h"
 #include "platform/posix_files.h"
 
 namespace talact {
 namespace {
-
-[[noreturn]] void Fail(int error_code, const std::string& path) {
-  throw ServiceError(ServiceNumberForErrno(error_code), path, std::strerror(error_code));
-}
 
 class Descriptor {
  public:
@@ -46,7 +41,7 @@ FolderWriter::Kind PosixFolderWriter::Look(const std::string& path) const {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) {
     if (errno == ENOENT) return Kind::kMissing;
-    Fail(errno, path);
+    FailWithErrno(errno, path);
   }
   if (S_ISLNK(status.st_mode)) return Kind::kLink;
   if (S_ISDIR(status.st_mode)) return Kind::kDirectory;
@@ -55,17 +50,9 @@ FolderWriter::Kind PosixFolderWriter::Look(const std::string& path) const {
 }
 
 std::vector<std::string> PosixFolderWriter::Names(const std::string& directory) const {
-  const auto close = [](DIR* listing) { ::closedir(listing); };
-  const std::unique_ptr<DIR, decltype(close)> listing(::opendir(directory.c_str()), close);
-  if (!listing) Fail(errno, directory);
-  std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* entry = ::readdir(listing.get())) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  if (errno != 0) Fail(errno, directory);
-  return names;
+  auto names = DirectoryNames(directory);
+  if (!names) FailWithErrno(errno, directory);
+  return std::move(*names);
 }
 
 bool PosixFolderWriter::Writable(const std::string& directory) const {
@@ -87,7 +74,7 @@ std::optional<std::string> PosixFolderWriter::ReadSmall(const std::string& path,
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail(errno, path);
+    if (got < 0) FailWithErrno(errno, path);
     if (got == 0) break;
     bytes.append(buffer.data(), static_cast<std::size_t>(got));
     if (bytes.size() > limit) return std::nullopt;
@@ -96,23 +83,23 @@ std::optional<std::string> PosixFolderWriter::ReadSmall(const std::string& path,
 }
 
 void PosixFolderWriter::MakeDirectory(const std::string& path) {
-  if (::mkdir(path.c_str(), 0777) != 0) Fail(errno, path);
+  if (::mkdir(path.c_str(), 0777) != 0) FailWithErrno(errno, path);
 }
 
 void PosixFolderWriter::RemoveEntry(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) Fail(errno, path);
+  if (::unlink(path.c_str()) != 0) FailWithErrno(errno, path);
 }
 
 void PosixFolderWriter::WriteNew(const std::string& path, std::string_view bytes) {
   Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (fd.get() < 0) Fail(errno, path);
+  if (fd.get() < 0) FailWithErrno(errno, path);
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd.get(), bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0) Fail(errno, path);
+    if (put < 0) FailWithErrno(errno, path);
     bytes.remove_prefix(static_cast<std::size_t>(put));
   }
-  if (fd.Close() != 0) Fail(errno, path);
+  if (fd.Close() != 0) FailWithErrno(errno, path);
 }
 
 }  // namespace talact

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "preview/drawn_targets.h"
 
 namespace talact {
 namespace {
@@ -34,7 +35,7 @@ std::optional<std::vector<std::string>> EarlierPreview(std::string_view days) {
     for (const std::string_view name :
          {line.substr(first + 1, second - first - 1), line.substr(second + 1)}) {
       if (!IsPlainName(name)) return std::nullopt;
-      if (name != "-" && name != "empty") names.emplace_back(name);
+      if (name != "-" && name != kEmptyTarget) names.emplace_back(name);
     }
   }
   return names;

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "calendar/weekday.h"
 #include "core/cp437_glyphs.h"
 #include "core/errors.h"
 #include "plan/plan_words.h"
@@ -41,18 +40,7 @@ std::string Escaped(std::string_view text) {
 }
 
 // A screen's text or a holiday code as it reaches the page: its bytes are CP437.
-std::string EscapedCp437(std::string_view bytes) {
-  std::string text;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      AppendUtf8(text, Cp437Glyph(byte));
-    }
-  }
-  return Escaped(text);
-}
+std::string EscapedCp437(std::string_view bytes) { return Escaped(Cp437AsUtf8(bytes)); }
 
 // A host path or a file name: UTF-8, each byte that is not shown as U+FFFD.
 std::string EscapedPath(std::string_view path) { return Escaped(HostAsUtf8(path)); }
@@ -88,12 +76,6 @@ std::string Style() {
     style += ".b" + n + "{background:" + Hex(kPalette[i]) + "}";
   }
   return style;
-}
-
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
 }
 
 std::string DayId(const PreviewDay& day) { return "day-" + DateText(day.date); }
@@ -181,10 +163,13 @@ std::string Calendar(const std::vector<PreviewDay>& days, const PreviewTargets& 
       html += "<th>" + std::string(weekday) + "</th>";
     }
     html += "</tr>\n<tr>";
-    // WeekdayOf counts from Friday (1); the columns from Monday.
-    const int first = (WeekdayOf(year, month, 1) + 3) % 7;
+    const std::chrono::year_month month_of{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)}};
+    // The columns from Monday.
+    const auto first = static_cast<int>(
+        std::chrono::weekday{std::chrono::sys_days{month_of / 1}}.iso_encoding() - 1);
     for (int blank = 0; blank < first; ++blank) html += "<td class=\"out\"></td>";
-    const int length = DaysInMonth(year, month);
+    const auto length = static_cast<int>(unsigned{(month_of / std::chrono::last).day()});
     for (int d = 1; d <= length; ++d) {
       if (d > 1 && (first + d - 1) % 7 == 0) html += "</tr>\n<tr>";
       const bool listed = at < days.size() && days[at].date.year == year &&

@@ -15,9 +15,6 @@ constexpr int kLargestParameter = 9999;
 constexpr std::size_t kLongestAtCode = 12;
 constexpr std::string_view kClearScreen = "@CLS@";
 
-// ANSI colour numbers (red before blue) to the PC's.
-constexpr std::array<std::uint8_t, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -278,17 +275,17 @@ class Painter {
       } else if (p == 5 || p == 6 || p == 25) {
         // Blink is drawn steady: without the SAUCE record's iCE flag it is no colour.
       } else if (p >= 30 && p <= 37) {
-        foreground_ = kPcOfAnsi[static_cast<std::size_t>(p - 30)];
+        foreground_ = kAnsiPcColors[static_cast<std::size_t>(p - 30)];
       } else if (p == 39) {
         foreground_ = 7;
       } else if (p >= 40 && p <= 47) {
-        background_ = kPcOfAnsi[static_cast<std::size_t>(p - 40)];
+        background_ = kAnsiPcColors[static_cast<std::size_t>(p - 40)];
       } else if (p == 49) {
         background_ = 0;
       } else if (p >= 90 && p <= 97) {
-        foreground_ = static_cast<std::uint8_t>(kPcOfAnsi[static_cast<std::size_t>(p - 90)] | 8);
+        foreground_ = static_cast<std::uint8_t>(kAnsiPcColors[static_cast<std::size_t>(p - 90)] | 8);
       } else if (p >= 100 && p <= 107) {
-        background_ = static_cast<std::uint8_t>(kPcOfAnsi[static_cast<std::size_t>(p - 100)] | 8);
+        background_ = static_cast<std::uint8_t>(kAnsiPcColors[static_cast<std::size_t>(p - 100)] | 8);
       } else {
         drawn = false;
         // The numbers of a colour of 256 or of millions belong to it.

@@ -12,9 +12,7 @@ const HolidayTable& DayTables::For(const CalendarDate& day) {
     count_ = StoreExtraHolidays(table_, extra_fields_);
     year_ = day.year;
   }
-  // Of the whole table only Friday the 13th depends on the day itself; the entry starts afresh,
-  // as in a run of that day.
-  table_[kFridayThe13thEntry] = HolidayRecord{};
+  // Of the whole table only Friday the 13th depends on the day itself.
   StoreFridayThe13th(table_, day);
   return table_;
 }

@@ -16,12 +16,8 @@ bool Weighed(const HolidayTable& table, int entry, const CalendarDate& today,
 
 int FindTodayEntry(const HolidayTable& table, int count, const CalendarDate& today,
                    const SwitchFlags& switches) {
-  int found = 0;
-  const int last = std::min(count, kTableEntries);
-  for (int i = 1; i <= last; ++i) {
-    if (Weighed(table, i, today, switches)) found = i;
-  }
-  return found;
+  const std::vector<int> entries = TodayEntries(table, count, today, switches);
+  return entries.empty() ? 0 : entries.back();
 }
 
 std::vector<int> TodayEntries(const HolidayTable& table, int count, const CalendarDate& today,

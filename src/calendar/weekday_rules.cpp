@@ -80,7 +80,8 @@ void StoreFridayThe13th(HolidayTable& table, const CalendarDate& today) {
   HolidayRecord& record = table[kFridayThe13thEntry];
   record.SetCode("ft13");
   record.month = today.month;
-  if (today.day == 13 && WeekdayOf(today.year, today.month, 13) == kFriday) record.day = 13;
+  const bool friday_the_13th = today.day == 13 && WeekdayOf(today.year, today.month, 13) == kFriday;
+  record.day = static_cast<std::int16_t>(friday_the_13th ? 13 : 0);
 }
 
 }  // namespace talact

@@ -14,7 +14,7 @@ void StoreWeekdayRuleHolidays(HolidayTable& table, int year);
 inline constexpr int kFridayThe13thEntry = 37;
 
 // Stores entry 37 "ft13": today's month always, and day 13 only when today is a Friday the 13th
-// (any other day leaves the entry's day as it was).
+// (day 0, no date, on any other day).
 void StoreFridayThe13th(HolidayTable& table, const CalendarDate& today);
 
 }  // namespace talact

@@ -17,7 +17,7 @@ struct RunState {
   // What the setup files say.
   talact::Settings Settings;
   talact::SwitchFlags SwitchFlags{};
-  // Those of SEASONS.LST, read by a swap run; none without it.
+  // Those of SEASONS.LST, read by a swap run and a plan; none without it.
   std::vector<Season> Seasons;
 
   // Today and this year's table. The date text is read from the clock once per run ("MM-DD-YYYY"),

@@ -4,15 +4,14 @@
 #include <array>
 #include <cstddef>
 
+#include "core/console.h"
 #include "core/cp437_glyphs.h"
+#include "core/field_reader.h"
 
 namespace talact {
 namespace {
 
-constexpr unsigned char kEndOfFile = 26;
 constexpr unsigned char kEscape = 27;
-constexpr int kColumns = 80;
-constexpr int kRows = 25;
 constexpr std::size_t kLongestCode = 12;
 constexpr std::size_t kSauceSize = 128;
 constexpr std::size_t kUnknownCodesShown = 5;
@@ -77,7 +76,7 @@ void Utf8Detector::Feed(std::string_view bytes) {
 }
 
 void Utf8Detector::Byte(unsigned char byte) {
-  if (byte == kEndOfFile) {
+  if (byte == kEndOfFileByte) {
     ended_ = true;
     invalid_ = invalid_ || needed_ != 0;
     return;
@@ -126,7 +125,7 @@ void ScreenScanner::Byte(unsigned char byte) {
     if (tail_.size() > 2 * kSauceSize) tail_.erase(0, tail_.size() - kSauceSize);
     return;
   }
-  if (byte == kEndOfFile) {
+  if (byte == kEndOfFileByte) {
     if (state_ == State::kCode) CodeAsText();
     state_ = State::kEnded;
     end_ = Place{line_, column_};
@@ -140,7 +139,7 @@ void ScreenScanner::Byte(unsigned char byte) {
   if (row_begun_) {
     // A line end alone at the end of the screen moves to no row that shows anything.
     row_begun_ = false;
-    if (row_ > kRows && !below_) below_ = Place{line_, column_};
+    if (row_ > kScreenRows && !below_) below_ = Place{line_, column_};
   }
   switch (state_) {
     case State::kText:
@@ -197,7 +196,7 @@ void ScreenScanner::Text(unsigned char byte) {
     case '\t': {
       // Tab stops at 9, 17, ..., 73, and then the last column.
       constexpr int kLastStop = 73;
-      column_ = column_ < kLastStop ? (column_ - 1) / 8 * 8 + 9 : std::max(column_, kColumns);
+      column_ = column_ < kLastStop ? (column_ - 1) / 8 * 8 + 9 : std::max(column_, kScreenColumns);
       return;
     }
     case '\b':
@@ -214,13 +213,14 @@ void ScreenScanner::Glyph(unsigned char byte) {
     ++column_;
     return;
   }
-  if (column_ > kColumns && (column_ - 1) % kColumns == 0) ++row_;  // the terminal wraps
-  if (column_ == kColumns + 1 && wide_line_ != line_) {
+  if (column_ > kScreenColumns && (column_ - 1) % kScreenColumns == 0)
+    ++row_;  // the terminal wraps
+  if (column_ == kScreenColumns + 1 && wide_line_ != line_) {
     wide_line_ = line_;
     ++wide_lines_;
     if (!wide_) wide_ = Place{line_, column_};
   }
-  if (row_ > kRows && !below_) below_ = Place{line_, column_};
+  if (row_ > kScreenRows && !below_) below_ = Place{line_, column_};
   ++column_;
 }
 

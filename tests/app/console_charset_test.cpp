@@ -42,7 +42,7 @@ TEST(ConsoleCharsetTest, UnderTheCLocaleTheConsoleHoldsOnlyAscii) {
 }
 
 TEST(ConsoleCharsetTest, UnderTheCLocaleATerminalGetsOnlyAsciiToo) {
-  if (RunProcess({"sh", "-c", "command -v script"}, "/").status != 0) {
+  if (!testing::Installed("script")) {
     GTEST_SKIP() << "script is not installed";
   }
   RunHarness harness;

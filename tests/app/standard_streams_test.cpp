@@ -195,7 +195,7 @@ ProcessResult RunOnTerminal(const std::string& directory, const std::string& ter
 }
 
 TEST(TerminalTest, ColoursAreTheTerminalsOwnAgainAtTheEndAndADumbOneGetsNoEscapes) {
-  if (RunProcess({"sh", "-c", "command -v script"}, "/").status != 0) {
+  if (!testing::Installed("script")) {
     GTEST_SKIP() << "script is not installed";
   }
   RunHarness harness;

@@ -126,7 +126,7 @@ TEST(BashCompletionTableTest, NamesTheOptionsOfHelp) {
 // An interactive bash on a terminal, the completion sourced, the tab key pressed: the line is
 // completed as readline splits it, "=" included.
 TEST(BashCompletionTerminalTest, TabCompletesTheTypedLine) {
-  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  if (!testing::Installed("tmux")) GTEST_SKIP() << "tmux is not installed";
   const testing::TempDir dir;
   dir.MakeDir("setup-dir");
   const testing::Tmux terminal(dir.path(), {{"LC_ALL", "C"}});

@@ -17,7 +17,7 @@ namespace {
 using testing::RunProcess;
 
 TEST(BoardWiringTest, CallerOfABoardThatExpandsNoAtCodesSeesTheScrCreditLineAsText) {
-  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  if (!testing::Installed("tmux")) GTEST_SKIP() << "tmux is not installed";
   const testing::TempDir dir;
   std::filesystem::copy(std::string(TALACT_SOURCE_DIR) + "/example/board", dir.path(),
                         std::filesystem::copy_options::recursive);

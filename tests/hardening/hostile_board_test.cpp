@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,13 +37,6 @@ void WriteBoard(const TempDir& dir) {
   dir.Write("HOL/XMAS.SCR", CrLf({"\x1b[2J", "christmas ansi"}));
   dir.Write("BOARD/WELCOME.BBS", kOldBbs);
   dir.Write("BOARD/WELCOME.SCR", kOldScr);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 void ExpectNewTargets(const TempDir& dir) {
@@ -94,7 +86,7 @@ TEST(HostileBoardTest, ADirectoryNamedLikeATemporaryIsLeftAloneWithOneWarning) {
   dir.Write("BOARD/.talact-1/kept", "someone's");
   const ProcessResult result = RunProgram(dir.path());
   EXPECT_EQ(result.status, 0) << result.out << result.err;
-  EXPECT_EQ(Lines(result.err),
+  EXPECT_EQ(testing::TranscriptLines(result.err),
             (std::vector<std::string>{"talact: warning: " + dir.Path("BOARD/.talact-1") +
                                       ": is not a regular file; left alone, the temporary takes "
                                       "another name"}));

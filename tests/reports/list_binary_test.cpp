@@ -22,7 +22,7 @@ const std::string kHeader = "HOLIDAY #     MONTH         DAY           YEAR     
 const std::string kPause = "PRESS ANY KEY TO CONTINUE...";
 
 TEST(ListBinaryTest, FirstScreenInARealTerminal) {
-  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  if (!testing::Installed("tmux")) GTEST_SKIP() << "tmux is not installed";
   RunHarness harness;
   harness.WriteStandardBoard();
   const testing::Tmux tmux(harness.dir.path());
@@ -51,7 +51,7 @@ TEST(ListBinaryTest, FirstScreenInARealTerminal) {
 }
 
 TEST(ListBinaryTest, RedirectedAtATerminalAsksThereAndNeverPauses) {
-  if (!testing::TmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  if (!testing::Installed("tmux")) GTEST_SKIP() << "tmux is not installed";
   RunHarness harness;
   harness.WriteStandardBoard();
   const testing::Tmux tmux(harness.dir.path());

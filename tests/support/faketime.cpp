@@ -11,9 +11,7 @@ constexpr const char* kClockLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfak
 
 }  // namespace
 
-bool FaketimeInstalled() {
-  return RunProcess({"sh", "-c", "command -v faketime"}, "/").status == 0;
-}
+bool FaketimeInstalled() { return Installed("faketime"); }
 
 std::map<std::string, std::string> FaketimeEnvironment() {
   return {{"ASAN_OPTIONS", AsanOptionsWith("verify_asan_link_order=0")}};

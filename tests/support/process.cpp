@@ -75,4 +75,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
   return result;
 }
 
+bool Installed(const std::string& command) {
+  return RunProcess({"sh", "-c", "command -v '" + command + "'"}, "/").status == 0;
+}
+
 }  // namespace talact::testing

@@ -24,6 +24,9 @@ std::string AsanOptionsWith(const std::string& extra);
 // What a program traced by strace needs: LeakSanitizer cannot work in a traced process.
 std::map<std::string, std::string> TracedEnvironment();
 
+// Whether `command` is on the PATH.
+bool Installed(const std::string& command);
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& directory,
                          const std::map<std::string, std::string>& environment = {},
                          const std::string* input = nullptr);

@@ -37,6 +37,4 @@ bool Tmux::WaitFor(const std::string& session, const std::string& text, std::str
   return false;
 }
 
-bool TmuxInstalled() { return RunProcess({"sh", "-c", "command -v tmux"}, "/").status == 0; }
-
 }  // namespace talact::testing

@@ -32,7 +32,4 @@ class Tmux {
   std::map<std::string, std::string> environment_;
 };
 
-// Whether tmux is on the PATH.
-bool TmuxInstalled();
-
 }  // namespace talact::testing

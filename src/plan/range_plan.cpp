@@ -156,9 +156,7 @@ class RangePlanner {
         continue;
       }
       if (!written[target] && plan.removed[target]) outcome.kind = TargetOutcome::Kind::kLeftOut;
-      // The default .SCR screen is no screen of the day's own: without it, nothing is missed.
-      const bool wanted_default = plan.sources[target] == Traits(target).default_screen;
-      if (!plan.missing[target].empty() && !(target == Target::kScr && wanted_default)) {
+      if (!plan.missing[target].empty()) {
         outcome.missing = plan.missing[target];
         (void)Check(outcome.missing);
         choice.falls_back = true;

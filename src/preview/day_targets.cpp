@@ -1,7 +1,5 @@
 #include "preview/day_targets.h"
 
-#include <algorithm>
-
 #include "core/errors.h"
 #include "swap/swap_plan.h"
 #include "swap/swap_run.h"
@@ -43,14 +41,6 @@ DayChoice ChoiceOf(const SwapPlan& plan, PreviewTargets& targets) {
   return choice;
 }
 
-// A screen is missing and another stands in, or nothing does.
-bool FallsBack(const SwapPlan& plan) {
-  return std::any_of(plan.steps.begin(), plan.steps.end(), [](const SwapPlan::Step& step) {
-    return step.kind == SwapPlan::Step::Kind::kWarn ||
-           (step.kind == SwapPlan::Step::Kind::kNotice && step.number != kNoDefaultScreen);
-  });
-}
-
 }  // namespace
 
 PreviewDay TodayTargets(RunContext& run, PreviewTargets& targets) {
@@ -64,11 +54,11 @@ PreviewDay TodayTargets(RunContext& run, PreviewTargets& targets) {
     if (plan.season_slot != 0) {
       day.season = true;
       day.code += (day.code.empty() ? "" : " ") + plan.picked_name;
-      every_season_code_falls_back = every_season_code_falls_back && FallsBack(plan);
+      every_season_code_falls_back = every_season_code_falls_back && plan.FallsBack();
     }
     // Where chance chooses, only some choices fall back.
     bool& mark = choice.label.empty() ? day.falls_back : day.may_fall_back;
-    mark = mark || FallsBack(plan);
+    mark = mark || plan.FallsBack();
     day.fails = day.fails || choice.error != 0;
     day.choices.push_back(std::move(choice));
   }

@@ -153,8 +153,9 @@ class Planner {
       Write(Target::kScr, std::move(scr.path));
       return;
     }
-    plan_.missing[Target::kScr] = scr.path;
     const std::string_view default_scr = Traits(Target::kScr).default_screen;
+    // The default .SCR screen is no screen of the day's own: without it, nothing is missed.
+    if (plan_.sources[Target::kScr] != default_scr) plan_.missing[Target::kScr] = scr.path;
     if (const ProbedFile fallback_scr = probe_(default_scr); fallback_scr.present) {
       Warn(scr.path, "the holiday screen is missing or empty; writing TALACT.SCR instead");
       Show(std::string(default_scr));

@@ -54,6 +54,11 @@ struct SwapPlan {
   // On a day of a season: the slot of its code drawn (from 1), which is `picked_name`. Slot 0
   // on any other day.
   int season_slot = 0;
+
+  // A screen the day wants is missing, and a default stands in or nothing does.
+  [[nodiscard]] bool FallsBack() const {
+    return !missing[Target::kBbs].empty() || !missing[Target::kScr].empty();
+  }
 };
 
 // A screen of the screen directory, by its name without directory.

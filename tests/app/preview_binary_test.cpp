@@ -314,6 +314,23 @@ TEST(PreviewBinaryTest, SeasonDayListsEachCodesPair) {
   EXPECT_EQ(testing::CountOf(every, kMayFallBack), 1);
 }
 
+// One day's page marks a day as the plan of a range marks it: a holiday whose .SCR screen and
+// the default .SCR are both missing falls back, its .SCR target left out.
+TEST(PreviewBinaryTest, OneDayMarksAFallbackAsTheRangeDoes) {
+  TempDir dir;
+  const std::string board = CopyExampleBoard(dir);
+  std::filesystem::remove(board + "/HOL/xmas.SCR");
+  std::filesystem::remove(board + "/HOL/TALACT.SCR");
+  const std::string kFallsBack = "\">falls back</span>";
+  ASSERT_EQ(Talact({"-q", "--preview", dir.Path("one"), "-d", "2026-12-25"}, board).status, 0);
+  ASSERT_EQ(
+      Talact({"-q", "--plan=1", "--preview", dir.Path("range"), "-d", "2026-12-25"}, board).status,
+      1);
+  // The legend names the mark once; the day's calendar cell and its entry name it again.
+  EXPECT_GT(testing::CountOf(dir.Read("one/index.html"), kFallsBack), 1);
+  EXPECT_GT(testing::CountOf(dir.Read("range/index.html"), kFallsBack), 1);
+}
+
 // An earlier preview is replaced whole: afterwards the directory holds the new one only, and a
 // link in it is removed, not followed.
 TEST(PreviewBinaryTest, ReplacesAnEarlierPreviewAndRemovesItsLinks) {

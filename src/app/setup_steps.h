@@ -18,7 +18,7 @@ void BuildHolidayTable(RunContext& run);
 
 // Reads SEASONS.LST (when present) into the run's seasons; each line it cannot read is a
 // warning on standard error. A swap run, which alone puts a season's screens in place, runs it
-// after the table.
+// after the table; a plan runs it after the setup files.
 void LoadSeasons(RunContext& run);
 
 }  // namespace talact

@@ -1,5 +1,7 @@
 #include "app/show_drawings.h"
 
+#include "core/console.h"
+
 namespace talact {
 namespace {
 

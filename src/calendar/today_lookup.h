@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/holiday_record.h"
@@ -21,7 +22,10 @@ namespace talact {
 [[nodiscard]] std::vector<int> TodayEntries(const HolidayTable& table, int count,
                                             const CalendarDate& today, const SwitchFlags& switches);
 
-// The code of that entry, or four blanks when there is none.
+// The code of a day without a holiday.
+inline constexpr std::string_view kNoHolidayCode = "    ";
+
+// The code of that entry, or `kNoHolidayCode` when there is none.
 [[nodiscard]] std::string FindTodayHoliday(const HolidayTable& table, int count,
                                            const CalendarDate& today, const SwitchFlags& switches);
 

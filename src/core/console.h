@@ -17,6 +17,11 @@ enum class Ending : std::uint8_t { kNewline, kNone, kZone };
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
+
+// ANSI's colour numbers (red before blue) and the PC's, one to the other: the order swaps red and
+// blue, so the table is its own inverse.
+inline constexpr std::array<std::uint8_t, 8> kAnsiPcColors = {0, 4, 2, 6, 1, 5, 3, 7};
+
 inline constexpr int kZoneWidth = 14;
 
 // The number format of console and file output: a sign position (blank or "-"), the digits and

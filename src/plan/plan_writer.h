@@ -28,8 +28,8 @@ std::unique_ptr<PlanWriter> MakeTextWriter(TextOutput& out, const Settings& sett
 // then the summary (doc/plan.schema.json).
 std::unique_ptr<PlanWriter> MakeJsonWriter(TextOutput& out);
 
-// For calendar programs: an iCalendar file with an all-day event for each holiday, `now` (UTC)
-// its stamp.
+// For calendar programs: an iCalendar file with an all-day event for each holiday and for each
+// stretch of a season's days, `now` (UTC) its stamp.
 std::unique_ptr<PlanWriter> MakeIcsWriter(TextOutput& out, const Settings& settings,
                                           std::chrono::sys_seconds now);
 

@@ -16,8 +16,6 @@
 namespace talact {
 namespace {
 
-constexpr std::string_view kNoHolidayCode = "    ";
-
 std::chrono::sys_days Days(const CalendarDate& date) {
   return std::chrono::year_month_day{std::chrono::year{date.year},
                                      std::chrono::month{static_cast<unsigned>(date.month)},

@@ -15,7 +15,6 @@ const CheckedScreen& ScreenRegistry::Check(const std::string& path, bool present
   if (const auto found = screens_.find(path); found != screens_.end()) return found->second;
   CheckedScreen& screen = screens_[path];
   screen.path = path;
-  screen.present = present;
   if (!present) {
     screen.findings.push_back({ScreenFinding::Check::kMissing, 0, 0, {}});
     return screen;

@@ -12,8 +12,7 @@
 namespace talact {
 
 struct CheckedScreen {
-  std::string path;  // host path
-  bool present = false;
+  std::string path;       // host path
   bool readable = false;  // present, and read to its end
   std::vector<ScreenFinding> findings;
 

@@ -1,27 +1,21 @@
 #include "platform/console_sinks.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/console.h"
 #include "platform/cp437.h"
 
 namespace talact {
-namespace {
-
-// PC palette order (blue before red) to ANSI order (red before blue).
-constexpr std::array<int, 8> kAnsiOf = {0, 4, 2, 6, 1, 5, 3, 7};
-
-}  // namespace
-
 AnsiConsoleSink::AnsiConsoleSink(ByteWriter write, Options options)
     : write_(std::move(write)), options_(options) {}
 
 void AnsiConsoleSink::Color() {
   if (!options_.color) return;
   painted_ = true;
-  const int fg = foreground_ < 8 ? 30 + kAnsiOf[foreground_] : 90 + kAnsiOf[foreground_ - 8];
-  write_("\x1b[0;" + std::to_string(fg) + ";" + std::to_string(40 + kAnsiOf[background_]) + "m");
+  const int fg =
+      foreground_ < 8 ? 30 + kAnsiPcColors[foreground_] : 90 + kAnsiPcColors[foreground_ - 8];
+  write_("\x1b[0;" + std::to_string(fg) + ";" + std::to_string(40 + kAnsiPcColors[background_]) +
+         "m");
 }
 
 void AnsiConsoleSink::Cleared() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/console.h"
 #include "core/field_reader.h"  // kEndOfFileByte
 
 namespace talact {
@@ -283,9 +284,11 @@ class Painter {
       } else if (p == 49) {
         background_ = 0;
       } else if (p >= 90 && p <= 97) {
-        foreground_ = static_cast<std::uint8_t>(kAnsiPcColors[static_cast<std::size_t>(p - 90)] | 8);
+        foreground_ =
+            static_cast<std::uint8_t>(kAnsiPcColors[static_cast<std::size_t>(p - 90)] | 8);
       } else if (p >= 100 && p <= 107) {
-        background_ = static_cast<std::uint8_t>(kAnsiPcColors[static_cast<std::size_t>(p - 100)] | 8);
+        background_ =
+            static_cast<std::uint8_t>(kAnsiPcColors[static_cast<std::size_t>(p - 100)] | 8);
       } else {
         drawn = false;
         // The numbers of a colour of 256 or of millions belong to it.

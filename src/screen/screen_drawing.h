@@ -23,10 +23,6 @@ inline constexpr std::array<std::uint32_t, 16> kPalette = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// ANSI's colour numbers (red before blue) and the PC's, one to the other: the order swaps red and
-// blue, so the table is its own inverse.
-inline constexpr std::array<std::uint8_t, 8> kAnsiPcColors = {0, 4, 2, 6, 1, 5, 3, 7};
-
 struct Cell {
   unsigned char byte = ' ';  // the CP437 character drawn
   std::uint8_t foreground = 7;

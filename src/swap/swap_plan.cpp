@@ -1,5 +1,6 @@
 #include "swap/swap_plan.h"
 
+#include "calendar/today_lookup.h"
 #include "core/errors.h"
 #include "core/text_case.h"
 #include "swap/random_pick.h"
@@ -7,7 +8,6 @@
 namespace talact {
 namespace {
 
-constexpr std::string_view kNoHolidayCode = "    ";
 // A day without a holiday that falls back to the default screens: its show, then a notice, a
 // show and a write for the .BBS target and a warning, a show and a write for the .SCR one.
 constexpr std::size_t kMostSteps = 7;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/cp437_glyphs.h"
+#include "core/utf8.h"
 #include "preview/preview_page.h"
 #include "screen/screen_drawing.h"
 

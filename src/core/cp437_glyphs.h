@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 namespace talact {
 
@@ -33,19 +32,5 @@ inline constexpr std::array<char32_t, 256> kCp437Glyphs = {
 };
 
 inline constexpr char32_t Cp437Glyph(unsigned char byte) { return kCp437Glyphs[byte]; }
-
-// `c` (below U+10000, as every CP437 character is) in UTF-8, added to the end of `out`.
-inline void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 }  // namespace talact

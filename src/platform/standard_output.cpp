@@ -9,45 +9,13 @@
 #include <cstring>
 #include <exception>
 
+#include "core/utf8.h"
 #include "platform/journal_stream.h"
 
 namespace talact {
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{16} * 1024;
-
-bool IsContinuation(unsigned byte) { return byte >= 0x80 && byte <= 0xBF; }
-
-// The length of the valid UTF-8 character of two bytes or more at the start of `bytes`, or 0.
-std::size_t Utf8Length(std::string_view bytes) {
-  const auto at = [bytes](std::size_t i) -> unsigned {
-    return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U;
-  };
-  const unsigned lead = at(0);
-  // The second byte's range, narrower after E0, ED, F0 and F4: no overlong form, no surrogate,
-  // nothing past U+10FFFF.
-  unsigned low = 0x80;
-  unsigned high = 0xBF;
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (at(1) < low || at(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(at(i))) return 0;
-  }
-  return length;
-}
 
 bool IsClosed(int fd) { return ::fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
 

@@ -7,6 +7,7 @@
 
 #include "core/cp437_glyphs.h"
 #include "core/errors.h"
+#include "core/utf8.h"
 #include "plan/plan_words.h"
 
 namespace talact {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cp437_glyphs.h"
+#include "core/utf8.h"
 #include "support/text.h"
 
 namespace talact {

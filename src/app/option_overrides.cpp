@@ -1,34 +1,20 @@
 #include "app/option_overrides.h"
 
-#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
-#include <string_view>
 
+#include "calendar/today_date.h"
 #include "core/errors.h"
 
 namespace talact {
-namespace {
-
-int Digits(std::string_view text) {
-  int value = 0;
-  for (const char c : text) value = value * 10 + (c - '0');
-  return value;
-}
-
-std::string Padded(unsigned value, std::size_t width) {
-  std::string text = std::to_string(value);
-  return std::string(width - std::min(width, text.size()), '0') + text;
-}
-
-}  // namespace
 
 std::string ShiftedDateClock::TodayText() const {
   const std::string today = host_.TodayText();  // "MM-DD-YYYY"
-  const std::chrono::year_month_day host{
-      std::chrono::year{Digits(std::string_view(today).substr(6, 4))},
-      std::chrono::month{static_cast<unsigned>(Digits(std::string_view(today).substr(0, 2)))},
-      std::chrono::day{static_cast<unsigned>(Digits(std::string_view(today).substr(3, 2)))}};
+  const CalendarDate date = ReadNumericDate(today);
+  const std::chrono::year_month_day host{std::chrono::year{date.year},
+                                         std::chrono::month{static_cast<unsigned>(date.month)},
+                                         std::chrono::day{static_cast<unsigned>(date.day)}};
   const std::chrono::year_month_day shifted{std::chrono::sys_days{host} + std::chrono::days{days_}};
   const int year = static_cast<int>(shifted.year());
   if (year < 1 || year > 9999) {
@@ -37,9 +23,10 @@ std::string ShiftedDateClock::TodayText() const {
                       (days_ < 0 ? "before" : "after") + " today (" + today.substr(6, 4) + "-" +
                       today.substr(0, 5) + ") is outside the years 1 to 9999");
   }
-  return Padded(static_cast<unsigned>(shifted.month()), 2) + "-" +
-         Padded(static_cast<unsigned>(shifted.day()), 2) + "-" +
-         Padded(static_cast<unsigned>(year), 4);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(shifted.month()),
+                static_cast<unsigned>(shifted.day()), year);
+  return text;
 }
 
 }  // namespace talact

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/extra_holidays.h"
+
 namespace talact {
 namespace {
 
@@ -28,6 +30,23 @@ std::vector<int> TodayEntries(const HolidayTable& table, int count, const Calend
     if (Weighed(table, i, today, switches)) entries.push_back(i);
   }
   return entries;
+}
+
+HolidayEntry EntryOf(const HolidayTable& table, int number, const std::vector<int>& extra_lines) {
+  HolidayEntry entry{number, table[number].Code(), 0};
+  entry.code.erase(entry.code.find_last_not_of(' ') + 1);
+  const auto field = static_cast<std::size_t>(number - kBuiltinHolidays - 1);
+  if (number > kBuiltinHolidays && field < extra_lines.size())
+    entry.extra_line = extra_lines[field];
+  return entry;
+}
+
+std::string EntryText(const HolidayEntry& entry) {
+  std::string text = std::to_string(entry.number) + " " + entry.code + ", ";
+  if (entry.number <= kBuiltinHolidays) return text + "built in";
+  text += "from " + std::string(kExtraHolidayListName);
+  if (entry.extra_line != 0) text += " line " + std::to_string(entry.extra_line);
+  return text;
 }
 
 std::string FindTodayHoliday(const HolidayTable& table, int count, const CalendarDate& today,

@@ -22,6 +22,21 @@ namespace talact {
 [[nodiscard]] std::vector<int> TodayEntries(const HolidayTable& table, int count,
                                             const CalendarDate& today, const SwitchFlags& switches);
 
+// An entry of the table as the run names it.
+struct HolidayEntry {
+  int number = 0;
+  std::string code;    // as the table holds it, trailing blanks removed
+  int extra_line = 0;  // the ADDHOL.LST line it comes from; 0 for a built-in holiday or unknown
+};
+
+// Entry `number` of `table`; `extra_lines` are the lines of ADDHOL.LST its operator's entries
+// start on, in table order.
+[[nodiscard]] HolidayEntry EntryOf(const HolidayTable& table, int number,
+                                   const std::vector<int>& extra_lines);
+
+// "10 xmas, built in" or "103 XMAS, from ADDHOL.LST line 2".
+[[nodiscard]] std::string EntryText(const HolidayEntry& entry);
+
 // The code of a day without a holiday.
 inline constexpr std::string_view kNoHolidayCode = "    ";
 

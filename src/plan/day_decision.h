@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "calendar/today_date.h"
+#include "calendar/today_lookup.h"
 #include "swap/targets.h"
 
 namespace talact {
 
 // An entry of the day's holiday table.
-struct HolidayEntry {
-  int number = 0;
-  std::string code;    // as the table holds it, trailing blanks removed
-  int extra_line = 0;  // the ADDHOL.LST line it comes from; 0 for a built-in holiday
-};
-
 // What one target gets from the day's run.
 struct TargetOutcome {
   enum class Kind : std::uint8_t {

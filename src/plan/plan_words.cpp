@@ -5,7 +5,6 @@
 #include "core/cp437_glyphs.h"
 #include "core/errors.h"
 #include "core/utf8.h"
-#include "settings/extra_holidays.h"
 
 namespace talact {
 
@@ -21,13 +20,6 @@ std::string_view WeekdayName(std::chrono::weekday weekday) {
   constexpr std::array<std::string_view, 7> kNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
   return kNames[weekday.c_encoding()];
-}
-
-std::string EntryText(const HolidayEntry& entry) {
-  std::string text = std::to_string(entry.number) + " " + entry.code + ", ";
-  if (entry.extra_line == 0) return text + "built in";
-  return text + "from " + std::string(kExtraHolidayListName) + " line " +
-         std::to_string(entry.extra_line);
 }
 
 std::vector<std::string> ChoiceLines(const DayOption& choice, const PerTarget<std::string>& names) {

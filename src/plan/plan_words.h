@@ -16,8 +16,6 @@ namespace talact {
 std::string DateText(const CalendarDate& date);
 // "Friday".
 std::string_view WeekdayName(std::chrono::weekday weekday);
-// "10 xmas, built in", "106 Gift, from ADDHOL.LST line 3".
-std::string EntryText(const HolidayEntry& entry);
 // What a day's choice gives each target, a line each ("WELCOME.BBS gets /srv/bbs/HOL/xmas.BBS"),
 // or the error its run ends with; `names` are the targets' names.
 std::vector<std::string> ChoiceLines(const DayOption& choice, const PerTarget<std::string>& names);

@@ -99,13 +99,7 @@ class RangePlanner {
   }
 
   HolidayEntry Entry(const HolidayTable& table, int number) const {
-    HolidayEntry entry{number, table[number].Code(), 0};
-    entry.code.erase(entry.code.find_last_not_of(' ') + 1);
-    const auto field = static_cast<std::size_t>(number - kBuiltinHolidays - 1);
-    if (number > kBuiltinHolidays && field < extra_.lines.size()) {
-      entry.extra_line = extra_.lines[field];
-    }
-    return entry;
+    return EntryOf(table, number, extra_.lines);
   }
 
   // What the plan gives each target, and the marks it puts on the day.

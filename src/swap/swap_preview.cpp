@@ -9,7 +9,6 @@
 #include "calendar/today_lookup.h"
 #include "core/error_trap.h"
 #include "core/errors.h"
-#include "settings/extra_holidays.h"
 #include "settings/season_list.h"
 #include "swap/board_targets.h"
 #include "swap/screen_check.h"
@@ -22,20 +21,8 @@ namespace {
 
 constexpr std::string_view kPickIndent = "  ";
 
-std::string EntryOrigin(const RunState& state, int entry) {
-  if (entry <= kBuiltinHolidays) return "built in";
-  const auto field = static_cast<std::size_t>(entry - kBuiltinHolidays - 1);
-  std::string origin = "from " + std::string(kExtraHolidayListName);
-  if (field < state.ExtraHolidayLines.size()) {
-    origin += " line " + std::to_string(state.ExtraHolidayLines[field]);
-  }
-  return origin;
-}
-
-std::string EntryText(const RunState& state, int entry) {
-  std::string code = state.HolidayTable[entry].Code();
-  code.erase(code.find_last_not_of(' ') + 1);
-  return std::to_string(entry) + " " + code + ", " + EntryOrigin(state, entry);
+std::string NamedEntry(const RunState& state, int entry) {
+  return EntryText(EntryOf(state.HolidayTable, entry, state.ExtraHolidayLines));
 }
 
 // Today's holiday, then each other switched-on entry of today that it beats.
@@ -47,9 +34,9 @@ std::vector<std::string> TodayHoliday(const RunState& state) {
   code.erase(code.find_last_not_of(' ') + 1);
   // A code of blanks is no holiday: the swap picks as on any other day.
   std::vector<std::string> lines = {code.empty() ? "No holiday today."
-                                                 : "Today's holiday: " + EntryText(state, winner)};
+                                                 : "Today's holiday: " + NamedEntry(state, winner)};
   for (const int entry : entries) {
-    if (entry != winner || code.empty()) lines.push_back("It beats " + EntryText(state, entry));
+    if (entry != winner || code.empty()) lines.push_back("It beats " + NamedEntry(state, entry));
   }
   return lines;
 }

@@ -36,8 +36,9 @@ HolidayEntry EntryOf(const HolidayTable& table, int number, const std::vector<in
   HolidayEntry entry{number, table[number].Code(), 0};
   entry.code.erase(entry.code.find_last_not_of(' ') + 1);
   const auto field = static_cast<std::size_t>(number - kBuiltinHolidays - 1);
-  if (number > kBuiltinHolidays && field < extra_lines.size())
+  if (number > kBuiltinHolidays && field < extra_lines.size()) {
     entry.extra_line = extra_lines[field];
+  }
   return entry;
 }
 
